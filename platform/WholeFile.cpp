@@ -103,6 +103,9 @@ bool StagedFile::open()
     if (::stat(QFile::encodeName(target_).constData(), &there) == 0 && !S_ISREG(there.st_mode)
         && !S_ISFIFO(there.st_mode))
         return fail(S_ISDIR(there.st_mode) ? EISDIR : EINVAL);
+    // What the user has protected is never replaced, by any write of either program.
+    if (IsProtectedFile(target_))
+        return fail(EACCES);
     const QByteArray suffix = QFile::encodeName(suffix_);
     QByteArray pattern = QFile::encodeName(target_) + ".XXXXXX" + suffix;
     fd_ = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));   // O_CREAT | O_EXCL: never follows a planted name
