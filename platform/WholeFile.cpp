@@ -154,6 +154,9 @@ bool StagedFile::open()
     if (::stat(QFile::encodeName(target_).constData(), &there) == 0 && !S_ISREG(there.st_mode)
         && !S_ISFIFO(there.st_mode))
         return fail(S_ISDIR(there.st_mode) ? EISDIR : EINVAL);
+    // What the user has protected is never replaced, by any write of either program.
+    if (IsProtectedFile(target_))
+        return fail(EACCES);
     int error = 0;
     tempPath_ = MakeUniqueSibling(target_, suffix_, [this](const QByteArray& name) {
         // O_EXCL: never follows or reuses a planted name.

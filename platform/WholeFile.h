@@ -26,7 +26,8 @@ public:
 
     // Creates the temporary file, exclusively and with a name no one can guess, in the folder
     // of the file the target leads to. It takes the old file's permissions, owner and group (the
-    // last two where the system allows), or the usual ones for a new file.
+    // last two where the system allows), or the usual ones for a new file. A protected file in
+    // place (IsProtectedFile) is refused: "Permission denied".
     bool open();
     // Writes all of `bytes`, or fails.
     bool write(const QByteArray& bytes);
@@ -95,7 +96,7 @@ void RemoveLeftovers(const QString& target, const QString& suffix = QLatin1Strin
 
 // A file in place that the user has protected: not writable for this user, or without its
 // owner's write bit (a file manager's "read-only", which root would otherwise override). Such a
-// file is not replaced.
+// file is not replaced: StagedFile::open refuses it.
 bool IsProtectedFile(const QString& file);
 
 // Syncs the folder holding `file`, so that a rename into it survives a crash: 0, or the errno of
