@@ -769,6 +769,8 @@ SettleResult Settler::withoutRecord()
                 removeStep(earlier[i]);
         }
     }
+    if (request_.action == SettleAction::KeepAsTheyAre)
+        return keepAsTheyAre(false);
     if (!hasCopies(members_)) {
         if (!recordTemps_.isEmpty() && folderWritable(names_.record))
             if (FileSetFailure removed = removeCopies(false, false); !removed.ok())
@@ -800,8 +802,6 @@ SettleResult Settler::withoutRecord()
             return stop(problem(FileSetProblem::CopiesInDoubt, file));
         }
     }
-    if (request_.action == SettleAction::KeepAsTheyAre)
-        return keepAsTheyAre(false);
     std::vector<bool> touched(n);
     for (std::size_t i = 0; i < n; ++i)
         touched[i] = !members_[i].kept.empty() || !members_[i].staged.empty();
