@@ -664,10 +664,17 @@ FileSetFailure Settler::removeCopies(bool kept, bool staged)
 
 SettleResult Settler::run()
 {
+    struct stat seen {};
+    const bool recorded = ::lstat(nativeName(names_.record).constData(), &seen) == 0 || errno != ENOENT;
     FileSetFailure looked;
     members_ = lookAtSet(names_, files_, looked);
-    if (!looked.ok())
-        return stop(looked);
+    if (!looked.ok()) {
+        // A loop of links in a file's place: the caller's read reports it; without a record
+        // there is nothing to settle.
+        if (recorded)
+            return stop(looked);
+        return result_;
+    }
     recordTemps_ = OurFilesBeside(names_.record, names_.stagedSuffix);
     for (const Member& m : members_) {
         for (const auto& k : m.kept)
@@ -675,7 +682,6 @@ SettleResult Settler::run()
         for (const auto& s : m.staged)
             result_.newCopies << s.first;
     }
-    struct stat seen {};
     if (::lstat(nativeName(names_.record).constData(), &seen) != 0) {
         if (errno != ENOENT)
             return stop(systemFailure(names_.record, errno));
@@ -686,6 +692,9 @@ SettleResult Settler::run()
     if (!S_ISREG(seen.st_mode))
         return stop(problem(FileSetProblem::RecordNotAFile, names_.record,
                             S_ISLNK(seen.st_mode) ? QStringLiteral("A symbolic link") : NotAFileReason(S_ISDIR(seen.st_mode))));
+    // Another user's record is not ours to act on, nor to remove.
+    if (!IsOurFile(names_.record))
+        return stop(problem(FileSetProblem::RecordNotAFile, names_.record, QStringLiteral("Another User's File")));
     if (request_.action == SettleAction::KeepAsTheyAre)
         return keepAsTheyAre(true);
     const RecordRead record = readRecord(names_, static_cast<int>(members_.size()));

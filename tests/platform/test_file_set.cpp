@@ -205,6 +205,22 @@ TEST_F(FileSet, NothingIsWrittenThroughALinkOrFromAnotherUsersCopy)
     EXPECT_NE(a.st_ino, b.st_ino) << "another user's copy was put in place";
 }
 
+// A record that belongs to another user is neither acted on nor removed.
+TEST_F(FileSet, AnotherUsersRecordChangesNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's record needs root to make";
+    writeSet(1);
+    cutReplace(2, 2);
+    ASSERT_EQ(::chown(QFile::encodeName(names().record).constData(), 65534, 65534), 0);
+    const auto before = folderState(folder());
+
+    const SettleResult settled = SettleFileSet(names(), files());
+
+    EXPECT_EQ(settled.failure.problem, FileSetProblem::RecordNotAFile);
+    EXPECT_EQ(folderState(folder()), before);
+}
+
 // Bytes are put in place only when a checksum proves them: new bytes from a record whose data
 // does not match its own checksum, and a kept copy that is not the recorded old file, are not.
 TEST_F(FileSet, OnlyProvenBytesArePutInPlace)
