@@ -611,7 +611,7 @@ std::optional<SettleResult> Settler::mayWrite(const std::vector<bool>& touched, 
         for (const auto& s : m.staged)
             outside << s.first;
     }
-    if (!writable) {
+    if (!writable || request_.lookOnly) {
         result_.done = SettleResult::Done::LookOnly;
         result_.contents = lookOnly_;
         result_.contents.resize(members_.size());
@@ -869,6 +869,7 @@ SettleResult Settler::withRecord(const std::vector<Entry>& entries)
         hashNow(members_[i], sizes);
         const State s = stateOf(members_[i], entries[i]);
         states.push_back(s);
+        (s == State::New ? result_.nowNew : s == State::Old ? result_.nowOld : result_.nowNeither) << members_[i].name;
         neither = neither || s == State::Neither;
         finishable = finishable && canFinish(members_[i], entries[i], s);
         puttable = puttable && canPutBack(members_[i], entries[i], s);

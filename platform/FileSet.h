@@ -75,6 +75,9 @@ struct SettleRequest {
     // Files reached through a symbolic link from the set's names, or copies beside them, may be
     // written and removed: the user said yes to a question that named them.
     bool allowOutside = false;
+    // Nothing is written: the result is LookOnly, with what the proof gives (the user said no
+    // to writing through links, and still wants to see the files).
+    bool lookOnly = false;
 };
 
 struct SettleResult {
@@ -93,7 +96,10 @@ struct SettleResult {
     // With Stopped in doubt: the choices the proof allows (KeepAsTheyAre always can be made).
     bool canFinish = false;
     bool canPutBack = false;
-    QStringList lostIfKept;       // the copies KeepAsTheyAre would remove
+    QStringList lostIfKept;       // the copies (and the record) KeepAsTheyAre would remove
+    QStringList nowNew;           // with a usable record: the files that are the replace's new ones
+    QStringList nowOld;           // ... that are still the old ones
+    QStringList nowNeither;       // ... that are neither
     QStringList oldCopies;        // where the old files are kept
     QStringList newCopies;        // where the new files are staged
     QStringList outside;          // NeedsConsent: every file the settle would touch through a link

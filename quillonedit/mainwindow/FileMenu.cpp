@@ -51,8 +51,8 @@ bool askYesNo(const QString& text, platform::MsgDefault preferred = platform::Ms
 }
 
 // Settles as `request` says; a settle that would write through a link names each such file and
-// asks first. Nothing: the user said no.
-std::optional<platform::SettleResult> settle(const QString& name, platform::SettleRequest& request)
+// asks first, and writes nothing when the user says no.
+platform::SettleResult settle(const QString& name, platform::SettleRequest& request)
 {
     platform::SettleResult settled = SettleInterruptedSave(name, request);
     if (settled.done != platform::SettleResult::Done::NeedsConsent)
@@ -60,8 +60,11 @@ std::optional<platform::SettleResult> settle(const QString& name, platform::Sett
     if (!askYesNo(QStringLiteral("A Save Of This Project Was Cut Off. Settling It Writes These Files, Reached Through "
                                  "Links From The Project's Folder:")
                       + kLineBreak + listed(settled.outside) + kLineBreak + QStringLiteral("Write Them?"),
-                  platform::MsgDefault::Second))
-        return std::nullopt;
+                  platform::MsgDefault::Second)) {
+        // Nothing is written; the project can still be looked at as the proof gives it.
+        request.lookOnly = true;
+        return SettleInterruptedSave(name, request);
+    }
     request.allowOutside = true;
     return SettleInterruptedSave(name, request);
 }
@@ -95,8 +98,13 @@ void reportCannotSettle(const QString& name, const platform::SettleResult& settl
 std::optional<platform::SettleResult> chooseHowToSettle(const QString& name, const platform::SettleResult& stopped,
                                                         platform::SettleRequest& request)
 {
-    const QString gone = kLineBreak + QStringLiteral("These Copies Are Then Removed:") + kLineBreak
+    const QString gone = kLineBreak + QStringLiteral("These Files Are Then Removed:") + kLineBreak
         + listed(stopped.lostIfKept);
+    // Kept as they are, the pages may be a mix of the cut-off save and what was there before.
+    QString mix;
+    if (!stopped.nowNew.isEmpty() && stopped.nowNew.size() < kPageCount)
+        mix = kLineBreak + QStringLiteral("These Pages Are Then The Ones That Save Wrote, The Others Are Not:") + kLineBreak
+            + listed(stopped.nowNew);
     if (stopped.canPutBack
         && askYesNo(QStringLiteral("Put Back The Pages From Before That Save?") + kLineBreak
                         + QStringLiteral("The Pages As They Are Now Are Replaced.") + gone,
@@ -111,7 +119,7 @@ std::optional<platform::SettleResult> chooseHowToSettle(const QString& name, con
         request.action = platform::SettleAction::Finish;
         return settle(name, request);
     }
-    if (askYesNo(QStringLiteral("Keep The Pages As They Are Now?") + gone, platform::MsgDefault::Second)) {
+    if (askYesNo(QStringLiteral("Keep The Pages As They Are Now?") + mix + gone, platform::MsgDefault::Second)) {
         request.action = platform::SettleAction::KeepAsTheyAre;
         return settle(name, request);
     }
@@ -153,9 +161,10 @@ bool finishInterruptedSave(const QString& name, ProjectHost& host, std::vector<Q
         break;
     case platform::SettleResult::Done::LookOnly:
         given = settled->contents;
-        platform::msgBox(QStringLiteral("The Save Of This Project %1 Could Not Be Settled: Its Folder Cannot Be "
-                                        "Written. The Project Opens To Be Looked At; Use Save File As To Keep It Elsewhere")
-                             .arg(when),
+        platform::msgBox(QStringLiteral("The Save Of This Project %1 Was Not Settled: %2. Nothing Was Written. The "
+                                        "Project Opens To Be Looked At; Use Save File As To Keep It Elsewhere")
+                             .arg(when, request.lookOnly ? QStringLiteral("Its Files Were Not To Be Written Through Links")
+                                                         : QStringLiteral("Its Folder Cannot Be Written")),
                          platform::MsgButtons::OK, platform::MsgIcon::Information, QStringLiteral("Quillon File Open"));
         break;
     default:

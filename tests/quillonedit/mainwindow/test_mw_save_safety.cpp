@@ -468,6 +468,44 @@ TEST_F(ProjectFolder, AnUnfinishedSaveThatCannotBeFinishedStopsTheOpenWithTheRea
     EXPECT_EQ(leftovers(folder), QStringList());
 }
 
+// A page that is a link out of the project's folder (a project handed over by someone else): the
+// open names the file it would write through and asks first. No writes nothing anywhere, and the
+// project opens to be looked at as the save's proof gives it.
+TEST_F(ProjectFolder, AnOpenAsksBeforeItWritesThroughALinkAndNoWritesNothing)
+{
+    const QDir folder(dir.path());
+    ASSERT_NO_FATAL_FAILURE(writeOldPages());
+    const Bytes saved = image().bytes();
+    const int status = runCutOff([&] {
+        platform::setFileSetStepForTests([](const QString& step) {
+            if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
+                ::_exit(kCutOffExit);
+        });
+        ::_exit(SaveAllFiles(folder.filePath("proj")) ? 0 : 1);
+    });
+    ASSERT_EQ(WEXITSTATUS(status), kCutOffExit);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString victim = home.filePath("victim");
+    ASSERT_TRUE(QFile::rename(pagePath(5), victim));
+    ASSERT_TRUE(QFile::link(victim, pagePath(5)));
+    QStringList before = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    resetImage();
+    resetProject();
+    services.messageBox.answers = {platform::MsgResult::No, platform::MsgResult::OK};
+    SilentProjectHost host;
+
+    ASSERT_TRUE(ProcessOpen(pagePath(1), host));
+
+    ASSERT_EQ(services.messageBox.shown.size(), 2u);
+    EXPECT_TRUE(services.messageBox.shown[0].text.contains("\n" + victim + "\n")) << services.messageBox.shown[0].text.toStdString();
+    EXPECT_EQ(services.messageBox.shown[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(services.messageBox.shown[1].text.contains("Was Not Settled: Its Files Were Not To Be Written Through Links"));
+    EXPECT_EQ(FileBytes(victim), kOld);
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(ImageEquals(saved));
+}
+
 // On a full disk without the save's new pages the open cannot finish it and says what to do.
 TEST_F(ProjectFolder, AnOpenOnAFullDiskSaysToFreeSomeSpace)
 {
