@@ -83,6 +83,8 @@ CheckedFile::CheckedFile(const QString& path, Links links)
         return;
     }
     size_ = opened.st_size;
+    device_ = static_cast<std::uint64_t>(opened.st_dev);
+    inode_ = static_cast<std::uint64_t>(opened.st_ino);
     status_ = ReadStatus::Read;
     reached(ReadStage::Opened, path);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -55,11 +56,15 @@ public:
     std::int64_t currentSize() const;
     // Up to `max` bytes from where the last read stopped; 0 at the end, -1 on failure (reason()).
     std::int64_t read(char* out, std::int64_t max);
+    // The open file on the disk: two names with the same identity are one file.
+    std::pair<std::uint64_t, std::uint64_t> identity() const { return {device_, inode_}; }
 
 private:
     ReadStatus status_ = ReadStatus::Missing;
     QString reason_;
     std::int64_t size_ = 0;
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
     int fd_ = -1;
 };
 

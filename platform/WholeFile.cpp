@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -32,6 +33,21 @@ std::function<int(const QString&)>& folderSyncFault()
 {
     static std::function<int(const QString&)> fault;
     return fault;
+}
+
+std::function<int(const QString&)>& dataSyncFault()
+{
+    static std::function<int(const QString&)> fault;
+    return fault;
+}
+
+QString randomPart()
+{
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString part;
+    for (int i = 0; i < 6; ++i)
+        part += QLatin1Char(kChars[QRandomGenerator::system()->bounded(62)]);
+    return part;
 }
 
 mode_t newFileMode()
@@ -64,6 +80,41 @@ bool IsProtectedFile(const QString& file)
 {
     const QFileInfo target(file);
     return target.exists() && (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner));
+}
+
+QString MakeUniqueSibling(const QString& file, const QString& suffix, const std::function<int(const QByteArray& name)>& make,
+                          int& error)
+{
+    error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        const QString name = file + QLatin1Char('.') + randomPart() + suffix;
+        error = make(QFile::encodeName(name));
+        if (error == 0)
+            return name;
+    }
+    return {};
+}
+
+bool IsOurFile(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+QStringList OurFilesBeside(const QString& target, const QString& suffix)
+{
+    const QFileInfo info(target);
+    const QRegularExpression ours(QStringLiteral("^%1\\.[A-Za-z0-9]{6}%2$")
+                                      .arg(QRegularExpression::escape(info.fileName()), QRegularExpression::escape(suffix)));
+    QStringList found;
+    QDirIterator it(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        if (ours.match(it.fileName()).hasMatch() && IsOurFile(entry))
+            found << entry;
+    }
+    found.sort();
+    return found;
 }
 
 QString FollowLinks(const QString& name)
@@ -103,12 +154,17 @@ bool StagedFile::open()
     if (::stat(QFile::encodeName(target_).constData(), &there) == 0 && !S_ISREG(there.st_mode)
         && !S_ISFIFO(there.st_mode))
         return fail(S_ISDIR(there.st_mode) ? EISDIR : EINVAL);
-    const QByteArray suffix = QFile::encodeName(suffix_);
-    QByteArray pattern = QFile::encodeName(target_) + ".XXXXXX" + suffix;
-    fd_ = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));   // O_CREAT | O_EXCL: never follows a planted name
+    // What the user has protected is never replaced, by any write of either program.
+    if (IsProtectedFile(target_))
+        return fail(EACCES);
+    int error = 0;
+    tempPath_ = MakeUniqueSibling(target_, suffix_, [this](const QByteArray& name) {
+        // O_EXCL: never follows or reuses a planted name.
+        fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return fd_ < 0 ? errno : 0;
+    }, error);
     if (fd_ < 0)
-        return fail(errno);
-    tempPath_ = QFile::decodeName(pattern);
+        return fail(error);
     struct stat old {};
     const bool replacing = ::stat(QFile::encodeName(target_).constData(), &old) == 0;
     // The file stays its owner's and its group's, also when someone else (root) saves it. Where
@@ -150,8 +206,9 @@ bool StagedFile::finish()
         return true;
     if (fd_ < 0)
         return fail(EBADF);
-    if (::fsync(fd_) != 0) {
-        const int error = errno;
+    const auto& fault = dataSyncFault();
+    if (const int synced = fault ? fault(name_) : ::fsync(fd_) == 0 ? 0 : errno; synced != 0) {
+        const int error = synced;
         ::close(fd_);
         fd_ = -1;
         return fail(error);
@@ -208,27 +265,21 @@ WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes)
 
 void RemoveLeftovers(const QString& target, const QString& suffix)
 {
-    const QFileInfo info(target);
-    const QString name = QRegularExpression::escape(info.fileName());
-    const QRegularExpression ours(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}%2$").arg(name, QRegularExpression::escape(suffix)));
+    for (const QString& file : OurFilesBeside(target, suffix))
+        ::unlink(QFile::encodeName(file).constData());
+    if (suffix != QLatin1String(kWholeFileTempSuffix))
+        return;
     // Before the writer marked its files, they ended with the six random characters alone. Of
     // those only names no one would type are taken: a capital, a small letter and a digit, as
     // in "Merrow.ini.k3J9xQ" (never "Merrow.ini.backup" or "Merrow.ini.2024v1").
-    const QRegularExpression earlier(
-        QStringLiteral("^%1\\.(?=[^.]*[A-Z])(?=[^.]*[a-z])(?=[^.]*[0-9])[A-Za-z0-9]{6}$").arg(name));
+    const QFileInfo info(target);
+    const QRegularExpression earlier(QStringLiteral("^%1\\.(?=[^.]*[A-Z])(?=[^.]*[a-z])(?=[^.]*[0-9])[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(info.fileName())));
     QDirIterator it(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         const QString entry = it.next();
-        const QString entryName = it.fileName();
-        if (!ours.match(entryName).hasMatch()
-            && !(suffix == QLatin1String(kWholeFileTempSuffix) && earlier.match(entryName).hasMatch()))
-            continue;
-        // Only plain files of this user's: never a link, never someone else's file.
-        const QByteArray encoded = QFile::encodeName(entry);
-        struct stat st {};
-        if (::lstat(encoded.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-            ::unlink(encoded.constData());
+        if (earlier.match(it.fileName()).hasMatch() && IsOurFile(entry))
+            ::unlink(QFile::encodeName(entry).constData());
     }
 }
 
@@ -248,6 +299,11 @@ void KeepRunningPastFileSizeLimit()
 void setWriteFaultForTests(std::function<int(const QString& target)> fault)
 {
     writeFault() = std::move(fault);
+}
+
+void setDataSyncFaultForTests(std::function<int(const QString& target)> fault)
+{
+    dataSyncFault() = std::move(fault);
 }
 
 void setFolderSyncFaultForTests(std::function<int(const QString& folder)> fault)

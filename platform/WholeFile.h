@@ -4,6 +4,7 @@
 // rename put the file in place. A failure at any step leaves the old file as it was and says why.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,7 +26,8 @@ public:
 
     // Creates the temporary file, exclusively and with a name no one can guess, in the folder
     // of the file the target leads to. It takes the old file's permissions, owner and group (the
-    // last two where the system allows), or the usual ones for a new file.
+    // last two where the system allows), or the usual ones for a new file. A protected file in
+    // place (IsProtectedFile) is refused: "Permission denied".
     bool open();
     // Writes all of `bytes`, or fails.
     bool write(const QByteArray& bytes);
@@ -73,6 +75,19 @@ QString FollowLinks(const QString& name);
 // a save of the same file left when it was cut off are removed (RemoveLeftovers).
 WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// Makes a file beside `file` named `file` + "." + six random characters + `suffix`: `make` is called
+// with a fresh name until it succeeds (0) or fails other than with EEXIST (that errno). The name
+// made, or empty (`error` then says why). The one maker of such names, so that no one can plant a
+// file under a name a write is about to use.
+QString MakeUniqueSibling(const QString& file, const QString& suffix, const std::function<int(const QByteArray& name)>& make,
+                          int& error);
+
+// Whether a file left beside a target is this user's own: a plain file (never a link, a folder or
+// a pipe) that this user owns. Only such files are ever used or removed as leftovers.
+bool IsOurFile(const QString& path);
+// The files beside `target` named `target` + "." + six random characters + `suffix` that are ours.
+QStringList OurFilesBeside(const QString& target, const QString& suffix);
+
 // Removes the temporary files that a write of `target` (the file, links followed) left when it was
 // cut off: `target` + "." + six random characters + `suffix`. Only plain files of this user's
 // go; a link, a folder or another user's file of such a name stays. With the writer's own
@@ -81,7 +96,7 @@ void RemoveLeftovers(const QString& target, const QString& suffix = QLatin1Strin
 
 // A file in place that the user has protected: not writable for this user, or without its
 // owner's write bit (a file manager's "read-only", which root would otherwise override). Such a
-// file is not replaced.
+// file is not replaced: StagedFile::open refuses it.
 bool IsProtectedFile(const QString& file);
 
 // Syncs the folder holding `file`, so that a rename into it survives a crash: 0, or the errno of
@@ -100,6 +115,9 @@ void KeepRunningPastFileSizeLimit();
 // is the errno the write then fails with (ENOSPC for a full disk, EIO). An empty function puts
 // the real writes back.
 void setWriteFaultForTests(std::function<int(const QString& target)> fault);
+// Tests: called in place of the sync of a temporary file's data, with the target's path; its value
+// is what the sync gave (0, or an errno such as EIO). An empty function puts the real syncs back.
+void setDataSyncFaultForTests(std::function<int(const QString& target)> fault);
 // Tests: called in place of the sync of a folder, with the folder's path; its value is what the
 // sync gave (0, or an errno such as EIO). An empty function puts the real syncs back.
 void setFolderSyncFaultForTests(std::function<int(const QString& folder)> fault);

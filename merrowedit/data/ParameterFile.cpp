@@ -24,6 +24,10 @@ enum class LoadResult { Read, Missing, Unreadable, Damaged };
 // What the load found, until a save has replaced the file. A damaged file is kept as the backup
 // before it is first replaced.
 LoadResult fileAtLoad = LoadResult::Read;
+// The damaged file is copied aside once. A save that failed after its rename (its folder sync)
+// has put the new file in its place, and a second copy would overwrite the only one of the
+// damaged original.
+bool refusedFileKept = false;
 
 // Reads the file's lines the way comma-separated sequential text is read: leading blanks
 // skipped, a field ends at a comma or at the end of its line.
@@ -147,6 +151,7 @@ void resetParameterData()
     for (QString& s : EventCodes)
         s.clear();
     fileAtLoad = LoadResult::Read;
+    refusedFileKept = false;
 }
 
 QString DataFilePath()
@@ -159,6 +164,7 @@ bool LoadDataFile()
     QString question =
         QStringLiteral("Error #199:  Missing or Corrupted Merrow Data File.\r\nCreate Default Data File?");
     fileAtLoad = readWholeFile();
+    refusedFileKept = false;
     switch (fileAtLoad) {
     case LoadResult::Read: return true;
     case LoadResult::Missing:
@@ -194,8 +200,11 @@ QByteArray DataFileContents()
 
 bool SaveDataFile()
 {
-    platform::WriteResult written =
-        fileAtLoad == LoadResult::Damaged ? keepRefusedFile() : platform::WriteResult{true, {}};
+    platform::WriteResult written{true, {}};
+    if (fileAtLoad == LoadResult::Damaged && !refusedFileKept) {
+        written = keepRefusedFile();
+        refusedFileKept = written.ok;
+    }
     if (written)
         written = platform::WriteWholeFile(DataFilePath(), DataFileContents());
     if (!written) {

@@ -187,8 +187,6 @@ public:
         const ReadResult current = ReadWholeFile(file, kMaxSettingsBytes);
         if (!current.ok() && current.status != ReadStatus::Missing)
             return {false, current.reason};
-        if (IsProtectedFile(file))
-            return {false, SystemReason(EACCES)};
         IniText ini(current.bytes);
         for (const Setting& s : values)
             ini.setValue(s.section, s.key, s.value);

@@ -3,12 +3,14 @@
 // writing report what failed; the File menu (mainwindow/FileMenu) tells the user.
 #include "quillonedit/image/ControllerImage.h"
 
+#include "platform/FileSet.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <vector>
 
 namespace quillon {
 
@@ -40,24 +42,22 @@ struct PageReadResult {
     QString file;       // the page file at fault
 };
 // Reads the eight pages of the project whose first page is `name` (its last four characters
-// replaced by ".001" .. ".008"). On success the image holds them and ProjectBasePath is set; on
-// failure nothing changes.
-PageReadResult ReadProjectPages(const QString& name);
+// replaced by ".001" .. ".008"); a page `given` holds (4,096 bytes) stands for its file. On
+// success the image holds them and ProjectBasePath is set; on failure nothing changes.
+PageReadResult ReadProjectPages(const QString& name, const std::vector<QByteArray>& given = {});
 // Reads them as ReadProjectPages does but changes nothing: whether the open would succeed.
 PageReadResult CheckProjectPages(const QString& name);
 
-// A save writes each new page first to "<page file>.XXXXXX.quillon-new" and keeps each old page
-// as "<page file>.XXXXXX.quillon-old" (beside the file a linked page leads to). Before the first
-// page is replaced it stores "<base>.quillon-save", a record of the save: the project and the
-// files it replaces, a checksum of each old and new page, the whole new image, and a checksum of
-// itself. The record goes once all eight pages are in place, then the kept old pages go.
+// A save replaces the eight pages as one set of files (platform/FileSet): each new page staged
+// as "<page file>.XXXXXX.quillon-new", each old page kept as "<page file>.XXXXXX.quillon-old",
+// and "<base>.quillon-save", the record of the save, stored before the first page is replaced.
 inline constexpr char kKeptPageSuffix[] = ".quillon-old";
 inline constexpr char kNewPageSuffix[] = ".quillon-new";
 inline constexpr char kUnfinishedSaveSuffix[] = ".quillon-save";
 
 struct PageWriteResult {
     QString file;           // the file that could not be written; empty on success
-    QString reason;         // why, in the system's words
+    QString reason;         // why, in the system's words or the project's
     // Pages already replaced when `file` failed and whose old page could not be put back: the
     // project then stays marked as an unfinished save, which the next open finishes.
     QStringList nowNew;
@@ -68,27 +68,13 @@ struct PageWriteResult {
 // place but their folder could not be synced (the record then stays for the next open).
 PageWriteResult WriteProjectPages(const QString& base);
 
-// Before the project whose first page is `name` is read: what a cut-off save left is settled.
-// - A record that proves whole and of these pages, with every page either its old or its new
-//   page: the save is finished (a synced new page is renamed into place, otherwise written from
-//   the record), the folders synced, then the record and the kept pages go.
-// - A record that cannot be used (damaged, of another project, not a plain file, unreadable):
-//   the kept old pages go back when there is exactly one whole kept page for every page.
-// - Old pages kept the way earlier versions kept them ("<page file>.quillon-old"), without a
-//   record: all eight go back.
-// - Without a record the rest is what a save left before it replaced anything, and goes.
-// Anything else (a page neither old nor new, a kept page missing) stops here with the file and
-// the reason, and nothing on the disk is changed.
-PageWriteResult FinishInterruptedSave(const QString& name);
+// Before the project whose first page is `name` is read: what a cut-off save left is settled as
+// `request` says (platform::SettleFileSet).
+platform::SettleResult SettleInterruptedSave(const QString& name, const platform::SettleRequest& request = {});
+// Why a save or the open that settles one stopped, in the words the File menu shows: the page
+// (or the project's first page, for its record) and the reason.
+PageWriteResult DescribeSaveProblem(const platform::FileSetFailure& failure, const QString& name);
 // The record a save of the project whose first page is `name` keeps while it replaces the pages.
 QString SaveRecordOf(const QString& name);
-
-// Tests: every rename of a save, the putting back of old pages included (std::rename until set;
-// an empty function puts that back). Failing it stops a save halfway.
-void setPageRenameForTests(std::function<bool(const QString& from, const QString& to)> rename);
-// Tests: called after every step of a save or of the open that settles one that changes or syncs
-// the disk (a file synced, a link made, a rename, a removal, a folder synced), with what the step
-// was. A test that ends the process there sees what a save killed at that moment leaves behind.
-void setSaveStepForTests(std::function<void(const QString& step)> step);
 
 } // namespace quillon

@@ -5,7 +5,10 @@
 #include "platform/ReadFile.h"
 #include "platform/Services.h"
 
-#include <QFileInfo>
+#include <QLocale>
+
+#include <optional>
+#include <vector>
 
 #include <cerrno>
 
@@ -35,26 +38,139 @@ void reportNotSaved(const PageWriteResult& failed)
     platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, QStringLiteral("File Save"));
 }
 
-// What a cut-off save of this project left is settled before the project is read; when it
-// cannot be, the open stops, says which file and why, and what to do.
-bool finishInterruptedSave(const QString& name, ProjectHost& host)
+QString listed(const QStringList& files)
 {
-    const PageWriteResult finished = FinishInterruptedSave(name);
-    if (finished.ok())
-        return true;
-    const bool full = finished.reason == platform::SystemReason(ENOSPC);
-    QString next = full ? QStringLiteral("Free Some Space, Then Open The Project Again")
-                        : QStringLiteral("Put This File Right, Then Open The Project Again");
-    // Pages the user put there on purpose (restored from a backup) are theirs to keep: the record
-    // that stops the open is named, so it can be removed.
-    const QFileInfo record(SaveRecordOf(name));
-    if (!full && (record.exists() || record.isSymLink()))
-        next += kLineBreak + QStringLiteral("Or, To Keep The Pages As They Are Now, Remove ") + record.filePath();
-    platform::msgBox(QStringLiteral("This Project Could Not Be Opened: A Save Of It Was Cut Off") + kLineBreak
-                         + QStringLiteral("File ") + finished.file + kLineBreak + finished.reason + kLineBreak + next,
-                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation, QStringLiteral("Quillon File Open"));
-    host.setBusy(false);
-    return false;
+    return files.join(kLineBreak);
+}
+
+bool askYesNo(const QString& text, platform::MsgDefault preferred = platform::MsgDefault::First)
+{
+    return platform::msgBox(text, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+                            QStringLiteral("Quillon File Open"), preferred)
+        == platform::MsgResult::Yes;
+}
+
+// Settles as `request` says; a settle that would write through a link names each such file and
+// asks first, and writes nothing when the user says no.
+platform::SettleResult settle(const QString& name, platform::SettleRequest& request)
+{
+    platform::SettleResult settled = SettleInterruptedSave(name, request);
+    if (settled.done != platform::SettleResult::Done::NeedsConsent)
+        return settled;
+    if (!askYesNo(QStringLiteral("A Save Of This Project Was Cut Off. Settling It Writes These Files, Reached Through "
+                                 "Links From The Project's Folder:")
+                      + kLineBreak + listed(settled.outside) + kLineBreak + QStringLiteral("Write Them?"),
+                  platform::MsgDefault::Second)) {
+        // Nothing is written; the project can still be looked at as the proof gives it.
+        request.lookOnly = true;
+        return SettleInterruptedSave(name, request);
+    }
+    request.allowOutside = true;
+    return SettleInterruptedSave(name, request);
+}
+
+bool inDoubt(platform::FileSetProblem problem)
+{
+    using P = platform::FileSetProblem;
+    return problem == P::Neither || problem == P::RecordUnusable || problem == P::NoNewCopy || problem == P::NoOldCopy
+        || problem == P::CopiesInDoubt;
+}
+
+// The open stops: which file and why, where the save's copies lie, and what the user can do.
+void reportCannotSettle(const QString& name, const platform::SettleResult& settled)
+{
+    const PageWriteResult why = DescribeSaveProblem(settled.failure, name);
+    QString text = QStringLiteral("This Project Could Not Be Opened: A Save Of It Was Cut Off") + kLineBreak
+        + QStringLiteral("File ") + why.file + kLineBreak + why.reason;
+    if (!settled.oldCopies.isEmpty())
+        text += kLineBreak + QStringLiteral("The Pages From Before The Save Are Kept In:") + kLineBreak
+            + listed(settled.oldCopies);
+    if (!settled.newCopies.isEmpty())
+        text += kLineBreak + QStringLiteral("The Pages It Saved Are Kept In:") + kLineBreak + listed(settled.newCopies);
+    text += kLineBreak
+        + (why.reason == platform::SystemReason(ENOSPC) ? QStringLiteral("Free Some Space, Then Open The Project Again")
+                                                       : QStringLiteral("Put This File Right, Then Open The Project Again"));
+    platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, QStringLiteral("Quillon File Open"));
+}
+
+// In doubt, the choices the proof allows, one question each; the last keeps the pages as they
+// are and names every copy that then goes. Nothing when the user takes none.
+std::optional<platform::SettleResult> chooseHowToSettle(const QString& name, const platform::SettleResult& stopped,
+                                                        platform::SettleRequest& request)
+{
+    const QString gone = kLineBreak + QStringLiteral("These Files Are Then Removed:") + kLineBreak
+        + listed(stopped.lostIfKept);
+    // Kept as they are, the pages may be a mix of the cut-off save and what was there before.
+    QString mix;
+    if (!stopped.nowNew.isEmpty() && stopped.nowNew.size() < kPageCount)
+        mix = kLineBreak + QStringLiteral("These Pages Are Then The Ones That Save Wrote, The Others Are Not:") + kLineBreak
+            + listed(stopped.nowNew);
+    if (stopped.canPutBack
+        && askYesNo(QStringLiteral("Put Back The Pages From Before That Save?") + kLineBreak
+                        + QStringLiteral("The Pages As They Are Now Are Replaced.") + gone,
+                    platform::MsgDefault::Second)) {
+        request.action = platform::SettleAction::PutBack;
+        return settle(name, request);
+    }
+    if (stopped.canFinish
+        && askYesNo(QStringLiteral("Finish That Save?") + kLineBreak
+                        + QStringLiteral("The Pages As They Are Now Are Replaced By The Pages It Saved.") + gone,
+                    platform::MsgDefault::Second)) {
+        request.action = platform::SettleAction::Finish;
+        return settle(name, request);
+    }
+    if (askYesNo(QStringLiteral("Keep The Pages As They Are Now?") + mix + gone, platform::MsgDefault::Second)) {
+        request.action = platform::SettleAction::KeepAsTheyAre;
+        return settle(name, request);
+    }
+    return std::nullopt;
+}
+
+// What a cut-off save of this project left is settled before the project is read. True when the
+// open may go on; `given` then holds pages the proof gives where the folder could not be settled.
+bool finishInterruptedSave(const QString& name, ProjectHost& host, std::vector<QByteArray>& given)
+{
+    platform::SettleRequest request;
+    std::optional<platform::SettleResult> settled = settle(name, request);
+    if (settled && settled->done == platform::SettleResult::Done::Stopped && inDoubt(settled->failure.problem)) {
+        reportCannotSettle(name, *settled);
+        settled = chooseHowToSettle(name, *settled, request);
+        if (settled && settled->done == platform::SettleResult::Done::Stopped)
+            reportCannotSettle(name, *settled);
+    } else if (settled && settled->done == platform::SettleResult::Done::Stopped) {
+        reportCannotSettle(name, *settled);
+    }
+    if (!settled || settled->done == platform::SettleResult::Done::Stopped
+        || settled->done == platform::SettleResult::Done::NeedsConsent) {
+        host.setBusy(false);
+        return false;
+    }
+    // Which save: the time its record was stored, where there was one.
+    const QString when = settled->savedAt.isValid()
+        ? QStringLiteral("Cut Off At ") + QLocale::c().toString(settled->savedAt, QStringLiteral("yyyy-MM-dd HH:mm"))
+        : QStringLiteral("That Was Cut Off");
+    switch (settled->done) {
+    case platform::SettleResult::Done::Finished:
+        platform::msgBox(QStringLiteral("The Save Of This Project %1 Was Finished").arg(when),
+                         platform::MsgButtons::OK, platform::MsgIcon::Information, QStringLiteral("Quillon File Open"));
+        break;
+    case platform::SettleResult::Done::Undone:
+        platform::msgBox(QStringLiteral("The Save Of This Project %1 Was Undone: The Pages From Before It Are Back")
+                             .arg(when),
+                         platform::MsgButtons::OK, platform::MsgIcon::Information, QStringLiteral("Quillon File Open"));
+        break;
+    case platform::SettleResult::Done::LookOnly:
+        given = settled->contents;
+        platform::msgBox(QStringLiteral("The Save Of This Project %1 Was Not Settled: %2. Nothing Was Written. The "
+                                        "Project Opens To Be Looked At; Use Save File As To Keep It Elsewhere")
+                             .arg(when, request.lookOnly ? QStringLiteral("Its Files Were Not To Be Written Through Links")
+                                                         : QStringLiteral("Its Folder Cannot Be Written")),
+                         platform::MsgButtons::OK, platform::MsgIcon::Information, QStringLiteral("Quillon File Open"));
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void reportReadFault(const PageReadResult& read)
@@ -79,9 +195,9 @@ void reportReadFault(const PageReadResult& read)
 
 } // namespace
 
-void GetFileIn(const QString& name, bool& ok, ProjectHost& /*host*/)
+void GetFileIn(const QString& name, bool& ok, ProjectHost& /*host*/, const std::vector<QByteArray>& given)
 {
-    const PageReadResult read = ReadProjectPages(name);
+    const PageReadResult read = ReadProjectPages(name, given);
     ok = read.fault == PageFault::None;
     reportReadFault(read);
 }
@@ -95,7 +211,8 @@ bool ProcessOpen(const QString& name, ProjectHost& host)
         host.setBusy(false);
         return false;
     }
-    if (!finishInterruptedSave(name, host))
+    std::vector<QByteArray> given;
+    if (!finishInterruptedSave(name, host, given))
         return false;
     // The open would replace the image: unsaved edits are kept unless the user lets them go. A
     // project that cannot be read is reported first, as there is then nothing to ask.
@@ -112,7 +229,7 @@ bool ProcessOpen(const QString& name, ProjectHost& host)
     }
     host.setBusy(true);
     bool ok = false;
-    GetFileIn(name, ok, host);
+    GetFileIn(name, ok, host, given);
     if (!ok) {
         host.setBusy(false);
         return false;

@@ -29,7 +29,7 @@ public:
 };
 
 bool ProcessOpen(const QString& name, ProjectHost& host);
-void GetFileIn(const QString& name, bool& ok, ProjectHost& host);
+void GetFileIn(const QString& name, bool& ok, ProjectHost& host, const std::vector<QByteArray>& given = {});
 bool CheckFileName(const QString& name);
 bool CheckClosure();
 bool SaveAllFiles(const QString& base);   // false (and reported) on failure

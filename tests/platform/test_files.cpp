@@ -1,6 +1,6 @@
 // The checked reader and the whole-file writer against what may stand in a file's place: pipes,
-// folders, links, huge files, files that change under the reader, other users' leftovers, failed
-// folder syncs and a file-size limit.
+// folders, links, huge files, files that change under the reader, other users' leftovers,
+// protected files, failed folder syncs and a file-size limit.
 #include "platform/ReadFile.h"
 #include "platform/WholeFile.h"
 
@@ -294,6 +294,33 @@ TEST_F(Writer, AnotherUsersLeftoverStays)
     ASSERT_EQ(::chown(encoded(theirs).constData(), 65534, 65534), 0);
     ASSERT_TRUE(WriteWholeFile(path("Merrow.ini"), "[EDITOR]\n"));
     EXPECT_EQ(readBytes(theirs), "another user's save under way");
+}
+
+// A file whose owner write bit is off (a file manager's "read-only") is never replaced, whoever
+// writes it (root too) and whatever name leads to it: the writer refuses it before making a
+// temporary file, and the old bytes and mode stay. With the bit back the same write goes through.
+TEST_F(Writer, AProtectedFileIsNotReplaced)
+{
+    const QString file = path("data.txt");
+    ASSERT_TRUE(QFile::link(file, path("link.txt")));
+    for (const QString& name : {file, path("link.txt")}) {
+        SCOPED_TRACE(name.toStdString());
+        writeBytes(file, "the user's own");
+        ASSERT_EQ(::chmod(encoded(file).constData(), 0464), 0);
+        const WriteResult written = WriteWholeFile(name, "new bytes");
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.error, "Permission denied");
+        StagedFile staged(name);
+        EXPECT_FALSE(staged.open());
+        EXPECT_EQ(staged.error(), "Permission denied");
+        EXPECT_EQ(readBytes(file), "the user's own");
+        struct stat st {};
+        EXPECT_TRUE(::stat(encoded(file).constData(), &st) == 0 && (st.st_mode & 07777) == 0464);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), (QStringList{"data.txt", "link.txt"}));
+        ASSERT_EQ(::chmod(encoded(file).constData(), 0644), 0);
+        EXPECT_TRUE(WriteWholeFile(name, "new bytes").ok);
+        EXPECT_EQ(readBytes(file), "new bytes");
+    }
 }
 
 // A save is stored only once the folder holding its name is synced: a sync that fails fails the

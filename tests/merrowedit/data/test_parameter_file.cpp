@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -291,6 +292,64 @@ TEST_F(ParameterFileTest, FailedBackupLeavesTheOldFileAndReports108)
               "Error #108:  Missing or Corrupted Merrow Frequency Limit Parameter\r\n" +
                   cannotWrite(path(kDataBackupName) + ": " + std::strerror(EISDIR)));
     EXPECT_EQ(readFile(), refused);
+}
+
+// A save whose folder sync fails has still renamed its file into place. Whichever step fails (the
+// backup's write or folder sync, or the new file's folder sync), the save that follows keeps the
+// damaged original as the backup: copied again if no copy was made, never copied over by the new
+// file.
+TEST_F(ParameterFileTest, TheBackupOfADamagedFileSurvivesAFailedSave)
+{
+    struct Faults {
+        Faults(std::function<int(const QString&)> write, std::function<int(const QString&)> sync)
+        {
+            platform::setWriteFaultForTests(std::move(write));
+            platform::setFolderSyncFaultForTests(std::move(sync));
+        }
+        ~Faults()
+        {
+            platform::setWriteFaultForTests({});
+            platform::setFolderSyncFaultForTests({});
+        }
+    };
+    const QByteArray refused = "not a parameter file\r\n";
+    const struct {
+        const char* step;
+        int backupWriteError;
+        int failingSync;   // 1: the backup's, 2: the new file's
+        QString why;
+        bool backupMade;
+    } rows[] = {
+        {"the backup's write", ENOSPC, 0, path(kDataBackupName) + ": " + std::strerror(ENOSPC), false},
+        {"the backup's folder sync", 0, 1, path(kDataBackupName) + ": " + std::strerror(EIO), true},
+        {"the new file's folder sync", 0, 2, std::strerror(EIO), true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.step);
+        QFile::remove(path(kDataBackupName));
+        writeFile(refused);
+        resetParameterData();
+        services.messageBox.shown.clear();
+        services.messageBox.answers = {MsgResult::Yes};
+        ASSERT_TRUE(LoadDataFile());
+        bool saved = true;
+        {
+            int syncs = 0;
+            const QString backup = path(kDataBackupName);
+            const Faults faults([&](const QString& target) { return target == backup ? r.backupWriteError : 0; },
+                                [&](const QString&) { return ++syncs == r.failingSync ? EIO : 0; });
+            saved = SaveDataFile();
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(services.messageBox.texts().last(),
+                  "Error #108:  Missing or Corrupted Merrow Frequency Limit Parameter\r\n" + cannotWrite(r.why));
+        EXPECT_EQ(QFile::exists(path(kDataBackupName)), r.backupMade);
+
+        FipEntries[0].clear();
+        ASSERT_TRUE(SaveDataFile());
+        EXPECT_EQ(readFile(), DataFileContents());
+        EXPECT_EQ(readFile(kDataBackupName), refused);
+    }
 }
 
 // The file is looked at, then swapped for a pipe that no writer will open before it is read

@@ -3,6 +3,7 @@
 // open gives the old project whole, the new one whole, or stops and says why.
 #include "quillonedit/image/ImageMap.h"
 #include "quillonedit/image/Project.h"
+#include "platform/FileSet.h"
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/ImageFixture.h"
@@ -35,6 +36,14 @@ using namespace quillon;
 using namespace quillon::testing;
 
 namespace {
+
+// The open's automatic settle, with the user's yes to any page reached through a link, in the
+// words the File menu shows.
+PageWriteResult FinishInterruptedSave(const QString& name)
+{
+    const platform::SettleResult settled = SettleInterruptedSave(name, {platform::SettleAction::Automatic, true});
+    return DescribeSaveProblem(settled.failure, name);
+}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -99,8 +108,8 @@ protected:
     }
     void TearDown() override
     {
-        setSaveStepForTests({});
-        setPageRenameForTests({});
+        platform::setFileSetStepForTests({});
+        platform::setFileSetRenameForTests({});
         platform::setFolderSyncFaultForTests({});
         platform::setWriteFaultForTests({});
         resetImage();
@@ -133,7 +142,7 @@ protected:
     {
         image().bytes() = newImage;
         const int status = inChild([&] {
-            setSaveStepForTests([&](const QString& step) {
+            platform::setFileSetStepForTests([&](const QString& step) {
                 if (stopAt(step))
                     ::_exit(kCut);
             });
@@ -158,8 +167,13 @@ protected:
     const Bytes newImage = imageOf(2);
 };
 
+// What the open makes of a spoiled record: the save finished (its checksums still prove it), undone
+// where no page was replaced yet and stopped otherwise (the record proves nothing), or stopped.
+enum class Outcome { Finished, UndoneOrStopped, Stopped };
+
 struct RecordCase {
     const char* name;
+    Outcome outcome;
     // Spoils the record of the save in `folder` (the project "proj"); `other` holds another
     // project cut off in the same way.
     std::function<void(const QString& folder, const QString& other)> spoil;
@@ -175,60 +189,60 @@ void flipByte(const QString& file, qint64 at)
 }
 
 const RecordCase kSpoiledRecords[] = {
-    {"OneImageByteFlipped", [](const QString& d, const QString&) { flipByte(d + "/proj.quillon-save", -100); }},
-    {"OneHeaderByteFlipped", [](const QString& d, const QString&) { flipByte(d + "/proj.quillon-save", 3); }},
+    {"OneImageByteFlipped", Outcome::Finished, [](const QString& d, const QString&) { flipByte(d + "/proj.quillon-save", -100); }},
+    {"OneHeaderByteFlipped", Outcome::UndoneOrStopped, [](const QString& d, const QString&) { flipByte(d + "/proj.quillon-save", 3); }},
     // In the checksum of the old page 5: only the record's own checksum can tell.
-    {"OneOldPageChecksumByteFlipped",
+    {"OneOldPageChecksumByteFlipped", Outcome::UndoneOrStopped,
      [](const QString& d, const QString&) {
          const QByteArray bytes = FileBytes(d + "/proj.quillon-save");
-         flipByte(d + "/proj.quillon-save", bytes.indexOf("page 5 ") + 10);
+         flipByte(d + "/proj.quillon-save", bytes.indexOf("file 5 ") + 12);
      }},
-    {"OneChecksumByteFlipped", [](const QString& d, const QString&) { flipByte(d + "/proj.quillon-save", -3); }},
-    {"Truncated",
+    {"OneChecksumByteFlipped", Outcome::Finished, [](const QString& d, const QString&) { flipByte(d + "/proj.quillon-save", -3); }},
+    {"Truncated", Outcome::Finished,
      [](const QString& d, const QString&) { ASSERT_TRUE(QFile::resize(d + "/proj.quillon-save", 20000)); }},
-    {"TooLong",
+    {"TooLong", Outcome::Finished,
      [](const QString& d, const QString&) {
          writeFile(d + "/proj.quillon-save", FileBytes(d + "/proj.quillon-save") + "\n");
      }},
     // The form an earlier version wrote: its header, then the image.
-    {"EarlierHeader",
+    {"EarlierHeader", Outcome::UndoneOrStopped,
      [](const QString& d, const QString&) {
          writeFile(d + "/proj.quillon-save", QByteArray("quillonedit unfinished save 1\n") + QByteArray(32768, '\x11'));
      }},
-    {"LinkToAnotherProjectsRecord",
+    {"LinkToAnotherProjectsRecord", Outcome::Stopped,
      [](const QString& d, const QString& other) {
          QFile::remove(d + "/proj.quillon-save");
          ASSERT_TRUE(QFile::link(other + "/proj.quillon-save", d + "/proj.quillon-save"));
      }},
-    {"AnotherProjectsRecordCopiedIn",
+    {"AnotherProjectsRecordCopiedIn", Outcome::Stopped,
      [](const QString& d, const QString& other) {
          QFile::remove(d + "/proj.quillon-save");
          ASSERT_TRUE(QFile::copy(other + "/proj.quillon-save", d + "/proj.quillon-save"));
      }},
-    {"Pipe",
+    {"Pipe", Outcome::Stopped,
      [](const QString& d, const QString&) {
          QFile::remove(d + "/proj.quillon-save");
          ASSERT_EQ(::mkfifo(QFile::encodeName(d + "/proj.quillon-save").constData(), 0600), 0);
      }},
-    {"Folder",
+    {"Folder", Outcome::Stopped,
      [](const QString& d, const QString&) {
          QFile::remove(d + "/proj.quillon-save");
          ASSERT_TRUE(QDir(d).mkdir("proj.quillon-save"));
      }},
     // This project's own record, whole, moved away and reached through a link: not the record.
-    {"LinkToThisProjectsRecord",
+    {"LinkToThisProjectsRecord", Outcome::Stopped,
      [](const QString& d, const QString&) {
          ASSERT_TRUE(QDir(d).mkdir("moved"));
          ASSERT_TRUE(QFile::rename(d + "/proj.quillon-save", d + "/moved/proj.quillon-save"));
          ASSERT_TRUE(QFile::link(d + "/moved/proj.quillon-save", d + "/proj.quillon-save"));
      }},
-    {"LinkToDevZero",
+    {"LinkToDevZero", Outcome::Stopped,
      [](const QString& d, const QString&) {
          QFile::remove(d + "/proj.quillon-save");
          ASSERT_TRUE(QFile::link("/dev/zero", d + "/proj.quillon-save"));
      }},
     // Looked at as a plain file, then a socket in its place: its open fails (ENXIO), for root too.
-    {"Unreadable",
+    {"Unreadable", Outcome::Stopped,
      [](const QString& d, const QString&) {
          const QString record = d + "/proj.quillon-save";
          platform::setReadStageForTests([record, swapped = false](platform::ReadStage stage, const QString& path) mutable {
@@ -250,9 +264,10 @@ const RecordCase kSpoiledRecords[] = {
 
 class SpoiledRecord : public ProjectSave, public ::testing::WithParamInterface<std::tuple<RecordCase, int>> {};
 
-// A record that cannot be used never costs the old project: with 0, 3 or 8 pages already
-// replaced, the kept pages bring the old project back whole, and the record goes with them.
-TEST_P(SpoiledRecord, TheKeptPagesBringBackTheOldProject)
+// A spoiled record never costs a whole project and never acts on what it cannot prove: with 0,
+// 3 or 8 pages already replaced, the save is finished where the record's checksums still prove
+// it, undone where no page was replaced, and otherwise the open stops and changes nothing.
+TEST_P(SpoiledRecord, SettlesOnlyWhatItProves)
 {
     const auto& [c, replaced] = GetParam();
     QTemporaryDir other;
@@ -263,7 +278,7 @@ TEST_P(SpoiledRecord, TheKeptPagesBringBackTheOldProject)
         writeFile(otherFolder + QStringLiteral("/proj.00%1").arg(k), pageOf(imageOf(3), k));
     image().bytes() = imageOf(4);
     ASSERT_EQ(inChild([&] {
-                  setSaveStepForTests([&](const QString& step) {
+                  platform::setFileSetStepForTests([&](const QString& step) {
                       if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
                           ::_exit(kCut);
                   });
@@ -277,16 +292,26 @@ TEST_P(SpoiledRecord, TheKeptPagesBringBackTheOldProject)
     cutSaveAfterPages(newImage, replaced);
     ASSERT_EQ(filesEndingIn(".quillon-old"), 8);
     c.spoil(dir.path(), otherFolder);
+    const auto before = folderState(dir.path());
 
     ::alarm(30);   // an open that waits on a pipe ends the run instead of hanging it
     const PageWriteResult settled = FinishInterruptedSave(page(1));
     ::alarm(0);
     platform::setReadStageForTests({});
 
-    EXPECT_TRUE(settled.ok()) << settled.file.toStdString() << ": " << settled.reason.toStdString();
-    EXPECT_TRUE(pagesAre(oldImage));
-    EXPECT_FALSE(QFileInfo::exists(record()) || QFileInfo(record()).isSymLink());
-    EXPECT_EQ(filesEndingIn(".quillon-old") + filesEndingIn(".quillon-new"), 0);
+    const Outcome outcome = c.outcome == Outcome::UndoneOrStopped && replaced > 0 ? Outcome::Stopped : c.outcome;
+    if (outcome == Outcome::Stopped) {
+        EXPECT_FALSE(settled.ok());
+        if (std::string(c.name) != "Unreadable") {
+            EXPECT_EQ(folderState(dir.path()), before);
+        }
+        EXPECT_EQ(filesEndingIn(".quillon-old"), 8);
+    } else {
+        EXPECT_TRUE(settled.ok()) << settled.file.toStdString() << ": " << settled.reason.toStdString();
+        EXPECT_TRUE(pagesAre(outcome == Outcome::Finished ? newImage : oldImage));
+        EXPECT_FALSE(QFileInfo::exists(record()) || QFileInfo(record()).isSymLink());
+        EXPECT_EQ(filesEndingIn(".quillon-old") + filesEndingIn(".quillon-new"), 0);
+    }
     // The other project's record is not touched through a link to it.
     EXPECT_EQ(FileBytes(otherFolder + "/proj.quillon-save"), otherRecord);
 }
@@ -297,23 +322,19 @@ INSTANTIATE_TEST_SUITE_P(Project, SpoiledRecord, ::testing::Combine(::testing::V
                                  + std::to_string(std::get<1>(info.param)) + "Replaced";
                          });
 
-// Without a whole kept page for every page, an unusable record stops the open: it names the
-// page, changes nothing, and every kept page stays.
-TEST_F(ProjectSave, AnUnusableRecordWithoutEveryKeptPageStopsAndKeepsWhatThereIs)
+// A record that does not prove itself after pages were replaced proves no kept page: the open
+// names the record, changes nothing, and every kept page stays.
+TEST_F(ProjectSave, AnUnusableRecordAfterPagesWereReplacedStopsAndKeepsWhatThereIs)
 {
     writeProject(oldImage);
     cutSaveAfterPages(newImage, 3);
-    flipByte(record(), -100);
-    const QStringList kept = QDir(dir.path()).entryList({"proj.006.*.quillon-old"}, QDir::Files);
-    ASSERT_EQ(kept.size(), 1);
-    ASSERT_TRUE(QFile::resize(path(kept[0]), 100));
+    flipByte(record(), FileBytes(record()).indexOf("file 5 ") + 12);
     const auto before = folderState(dir.path());
 
     const PageWriteResult settled = FinishInterruptedSave(page(1));
 
-    EXPECT_EQ(settled.file, page(6));
-    EXPECT_EQ(settled.reason, "The Record " + record() + " Cannot Be Used: The Record Is Damaged\nIts Kept Old Copy "
-                                  + path(kept[0]) + " Cannot Be Used: 100 bytes long, not 4096");
+    EXPECT_EQ(settled.file, record());
+    EXPECT_EQ(settled.reason, "The Record Of The Save Cannot Be Used: The Record Is Damaged");
     EXPECT_EQ(folderState(dir.path()), before);
 }
 
@@ -345,7 +366,7 @@ TEST_F(ProjectSave, APageNeitherOldNorNewStopsTheOpenAndChangesNothing)
         {"page of another size", 8, [](const QString& f) { ASSERT_TRUE(QFile::resize(f, 4097)); },
          "This Page Is Neither The One Before The Save Nor The One Saved"},
         {"page beyond any page's size", 8, [](const QString& f) { ASSERT_TRUE(QFile::resize(f, 2 << 20)); },
-         "File too large"},
+         "This Page Is Neither The One Before The Save Nor The One Saved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,28 +445,41 @@ TEST_F(ProjectSave, OldPagesKeptTheEarlierWayGoBack)
     EXPECT_EQ(filesEndingIn(".quillon-old") + filesEndingIn(".quillon-new"), 0);
 }
 
+// All eight earlier-form kept pages, one not whole: the open stops and nothing changes. Fewer
+// than eight: that form kept every page before its first rename and removed them only after its
+// last, so the pages are all old or all new, and they open as they are.
 TEST_F(ProjectSave, OldPagesKeptTheEarlierWayButNotAllWholeStopTheOpen)
 {
-    for (const int size : {0, 100}) {
-        SCOPED_TRACE(size);
-        writeProject(newImage);
-        for (int k = 1; k <= kPageCount; ++k)
-            writeFile(page(k) + ".quillon-old", pageOf(oldImage, k));
-        if (size == 0)
-            ASSERT_TRUE(QFile::remove(page(4) + ".quillon-old"));
-        else
-            ASSERT_TRUE(QFile::resize(page(4) + ".quillon-old", size));
-        const auto before = folderState(dir.path());
+    writeProject(newImage);
+    for (int k = 1; k <= kPageCount; ++k)
+        writeFile(page(k) + ".quillon-old", pageOf(oldImage, k));
+    ASSERT_TRUE(QFile::resize(page(4) + ".quillon-old", 100));
+    const auto before = folderState(dir.path());
 
-        const PageWriteResult settled = FinishInterruptedSave(page(1));
+    const PageWriteResult settled = FinishInterruptedSave(page(1));
 
-        EXPECT_EQ(settled.file, page(4) + ".quillon-old");
-        EXPECT_TRUE(settled.reason.startsWith("A Cut-Off Save Kept The Old Pages, But This One Cannot Be Used: "))
-            << settled.reason.toStdString();
-        EXPECT_EQ(folderState(dir.path()), before);
-        EXPECT_FALSE(WriteProjectPages(base()).ok()) << "a save would have removed them";
-        EXPECT_EQ(folderState(dir.path()), before);
-    }
+    EXPECT_EQ(settled.file, page(4) + ".quillon-old");
+    EXPECT_TRUE(settled.reason.startsWith("A Cut-Off Save Kept The Old Pages, But This One Cannot Be Used: "))
+        << settled.reason.toStdString();
+    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_FALSE(WriteProjectPages(base()).ok()) << "a save would have removed them";
+    EXPECT_EQ(folderState(dir.path()), before);
+}
+
+TEST_F(ProjectSave, FewerThanEightOldPagesKeptTheEarlierWayOpenAsTheyAre)
+{
+    writeProject(newImage);
+    for (int k = 1; k <= kPageCount; ++k)
+        if (k != 4)
+            writeFile(page(k) + ".quillon-old", k == 2 ? pageOf(newImage, k) : pageOf(oldImage, k));
+
+    const PageWriteResult settled = FinishInterruptedSave(page(1));
+
+    EXPECT_TRUE(settled.ok()) << settled.reason.toStdString();
+    EXPECT_TRUE(pagesAre(newImage));
+    // Only the copy that is its page's bytes goes; the others are kept.
+    EXPECT_FALSE(QFileInfo::exists(page(2) + ".quillon-old"));
+    EXPECT_EQ(filesEndingIn(".quillon-old"), 6);
 }
 
 // A save over a save that was cut off settles that one first: finished when its record is
@@ -459,12 +493,12 @@ TEST_F(ProjectSave, ASaveOverACutOffSaveSettlesItFirst)
         if (spoiled)
             flipByte(record(), -100);
         std::vector<QString> steps;
-        setSaveStepForTests([&steps](const QString& step) { steps.push_back(step); });
+        platform::setFileSetStepForTests([&steps](const QString& step) { steps.push_back(step); });
         image().bytes() = imageOf(5);
 
         EXPECT_TRUE(WriteProjectPages(base()).ok());
 
-        setSaveStepForTests({});
+        platform::setFileSetStepForTests({});
         EXPECT_TRUE(pagesAre(imageOf(5)));
         EXPECT_FALSE(QFileInfo::exists(record()));
         EXPECT_EQ(filesEndingIn(".quillon-old") + filesEndingIn(".quillon-new"), 0);
@@ -520,7 +554,7 @@ TEST_F(ProjectSave, TheSaveTakesItsStepsInTheOrderThatKeepsItWhole)
     ASSERT_TRUE(QFile::rename(page(3), path("store/real.003")));
     ASSERT_TRUE(QFile::link("store/real.003", page(3)));
     std::vector<QString> steps;
-    setSaveStepForTests([&steps](const QString& step) { steps.push_back(step); });
+    platform::setFileSetStepForTests([&steps](const QString& step) { steps.push_back(step); });
     image().bytes() = newImage;
 
     ASSERT_TRUE(WriteProjectPages(base()).ok());
@@ -544,8 +578,12 @@ TEST_F(ProjectSave, TheSaveTakesItsStepsInTheOrderThatKeepsItWhole)
         EXPECT_GT(synced, lastPageRenamed) << folder.toStdString();
         EXPECT_LT(synced, recordGone) << folder.toStdString();
     }
-    EXPECT_LT(recordGone, stepIndex(steps, is("unlink kept page"))) << "a kept page went while the record was there";
-    setSaveStepForTests({});
+    // The record proves the kept pages old while they go; it goes last.
+    const int lastKeptGone = lastStepIndex(steps, is("unlink ", ".quillon-old"));
+    ASSERT_GE(lastKeptGone, 0);
+    EXPECT_GT(stepIndex(steps, is("unlink ", ".quillon-old")), lastPageRenamed) << "a kept page went before the pages were new";
+    EXPECT_LT(lastKeptGone, recordGone) << "a kept page went after the record, with nothing to prove it redundant";
+    platform::setFileSetStepForTests({});
 }
 
 // The open that finishes a save makes every page durable, in each of its folders, before the
@@ -562,11 +600,11 @@ TEST_F(ProjectSave, TheOpenSyncsEveryPageFolderBeforeTheRecordGoes)
         ASSERT_TRUE(QFile::link("store/real.008", page(8)));
         cutSaveAfterPages(newImage, replaced);
         std::vector<QString> steps;
-        setSaveStepForTests([&steps](const QString& step) { steps.push_back(step); });
+        platform::setFileSetStepForTests([&steps](const QString& step) { steps.push_back(step); });
 
         ASSERT_TRUE(FinishInterruptedSave(page(1)).ok());
 
-        setSaveStepForTests({});
+        platform::setFileSetStepForTests({});
         EXPECT_TRUE(pagesAre(newImage));
         const int recordGone = stepIndex(steps, [&](const QString& s) { return s == "unlink " + record(); });
         ASSERT_GE(recordGone, 0);
@@ -576,7 +614,8 @@ TEST_F(ProjectSave, TheOpenSyncsEveryPageFolderBeforeTheRecordGoes)
             EXPECT_GE(synced, 0) << folder.toStdString();
             EXPECT_LT(synced, recordGone) << folder.toStdString();
         }
-        EXPECT_LT(recordGone, stepIndex(steps, [](const QString& s) { return s.startsWith("remove leftovers "); }));
+        EXPECT_LT(lastStepIndex(steps, [](const QString& s) { return s.startsWith("unlink ") && s.endsWith(".quillon-old"); }),
+                  recordGone);
         EXPECT_EQ(filesEndingIn(".quillon-old") + filesEndingIn(".quillon-new"), 0);
         EXPECT_EQ(QDir(path("store")).entryList(QDir::Files).size(), 1);
     }
@@ -589,10 +628,12 @@ TEST_F(ProjectSave, AFailedFolderSyncFailsTheSave)
     struct Case {
         int failingSync;   // the folder sync that fails, counted from 1
         bool pagesNew;     // where the failed save leaves the pages
+        bool recordStays;
     };
     // The save syncs the page folder (1), the record's folder (2), the page folder again (3),
-    // and the record's folder once the record is gone (4).
-    for (const Case c : {Case{1, false}, Case{2, false}, Case{3, true}, Case{4, true}}) {
+    // the kept pages' folder once they are gone (4), and the record's folder once it is gone (5).
+    for (const Case c : {Case{1, false, false}, Case{2, false, false}, Case{3, true, true}, Case{4, true, true},
+                         Case{5, true, false}}) {
         SCOPED_TRACE(c.failingSync);
         QDir(dir.path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(dir.path()));
@@ -606,7 +647,7 @@ TEST_F(ProjectSave, AFailedFolderSyncFailsTheSave)
         EXPECT_FALSE(saved.ok());
         EXPECT_EQ(saved.reason, "Input/output error");
         EXPECT_TRUE(pagesAre(c.pagesNew ? newImage : oldImage));
-        EXPECT_EQ(QFileInfo::exists(record()), c.failingSync == 3);
+        EXPECT_EQ(QFileInfo::exists(record()), c.recordStays);
         EXPECT_TRUE(FinishInterruptedSave(page(1)).ok());
         EXPECT_TRUE(pagesAre(c.pagesNew ? newImage : oldImage));
         EXPECT_EQ(filesEndingIn(".quillon-old") + filesEndingIn(".quillon-new") + filesEndingIn(".quillon-save"), 0);

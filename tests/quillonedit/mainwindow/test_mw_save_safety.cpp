@@ -1,5 +1,6 @@
 // Saving over pages the user protected or linked elsewhere, on a real folder.
 #include "quillonedit/image/Project.h"
+#include "platform/FileSet.h"
 #include "quillonedit/mainwindow/FileMenu.h"
 
 #include "tests/support/FileBytes.h"
@@ -30,6 +31,14 @@ using namespace quillon::testing;
 
 namespace {
 
+// The open's automatic settle, with the user's yes to any page reached through a link, in the
+// words the File menu shows.
+PageWriteResult FinishInterruptedSave(const QString& name)
+{
+    const platform::SettleResult settled = SettleInterruptedSave(name, {platform::SettleAction::Automatic, true});
+    return DescribeSaveProblem(settled.failure, name);
+}
+
 QByteArray page(int k)
 {
     return QByteArray(reinterpret_cast<const char*>(image().bytes().data()) + 4096 * (k - 1), 4096);
@@ -58,7 +67,7 @@ protected:
         // Let QTemporaryDir remove what a test made read-only.
         for (const QFileInfo& f : QDir(dir.path()).entryInfoList(QDir::Files))
             QFile::setPermissions(f.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        setPageRenameForTests({});
+        platform::setFileSetRenameForTests({});
         platform::setWriteFaultForTests({});
         resetImage();
         resetProject();
@@ -156,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Pages 1..4 are already the new ones when page 5 cannot take its place: they go back.
         SafetyCase{"FifthRenameFails",
                    [](QDir&) {
-                       setPageRenameForTests([calls = 0](const QString& from, const QString& to) mutable {
+                       platform::setFileSetRenameForTests([calls = 0](const QString& from, const QString& to) mutable {
                            return ++calls != 5
                                && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
                        });
@@ -232,7 +241,7 @@ TEST_F(ProjectFolder, ARollbackThatFailsNamesEveryPageLeftNewAndTheNextOpenFinis
     ASSERT_NO_FATAL_FAILURE(writeOldPages());
     const Bytes saved = image().bytes();
     // From page 5 on every rename fails, putting pages 1..4 back included.
-    setPageRenameForTests([calls = 0](const QString& from, const QString& to) mutable {
+    platform::setFileSetRenameForTests([calls = 0](const QString& from, const QString& to) mutable {
         return ++calls < 5 && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
     });
 
@@ -246,7 +255,7 @@ TEST_F(ProjectFolder, ARollbackThatFailsNamesEveryPageLeftNewAndTheNextOpenFinis
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(FileBytes(pagePath(k)), k < 5 ? page(k) : kOld) << k;
 
-    setPageRenameForTests({});
+    platform::setFileSetRenameForTests({});
     resetImage();
     resetProject();
     SilentProjectHost host;
@@ -255,7 +264,11 @@ TEST_F(ProjectFolder, ARollbackThatFailsNamesEveryPageLeftNewAndTheNextOpenFinis
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(FileBytes(pagePath(k)), page(k)) << k;
     EXPECT_EQ(leftovers(QDir(dir.path())), QStringList());
-    EXPECT_EQ(services.messageBox.shown.size(), 1u);
+    // The open says, without a question, which save it finished.
+    ASSERT_EQ(services.messageBox.shown.size(), 2u);
+    EXPECT_TRUE(services.messageBox.shown[1].text.startsWith("The Save Of This Project Cut Off At "));
+    EXPECT_TRUE(services.messageBox.shown[1].text.endsWith(" Was Finished"));
+    EXPECT_EQ(services.messageBox.shown[1].buttons, platform::MsgButtons::OK);
 }
 
 // Runs `body` in a child process that ends the way a killed program does: at once, with no
@@ -294,7 +307,8 @@ TEST_P(SaveCutOff, EveryOpenAfterASaveCutOffAtAnyStepGivesOneWholeProject)
     for (int i = 0; i < kImageBytes; ++i)
         oldImage[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7 / 4096 + 1);
     // The folder as the save stopped after step `stop` left it; the save's exit code.
-    const auto cutSave = [&](int stop) {
+    // The folder as it is before the save.
+    const auto prepare = [&] {
         for (const QString& name : folder.entryList(QDir::Files | QDir::System))
             EXPECT_TRUE(QFile::remove(folder.filePath(name)));
         for (int k = 1; GetParam().oldProjectThere && k <= 8; ++k) {
@@ -303,8 +317,11 @@ TEST_P(SaveCutOff, EveryOpenAfterASaveCutOffAtAnyStepGivesOneWholeProject)
             EXPECT_EQ(f.write(reinterpret_cast<const char*>(oldImage.data()) + 4096 * (k - 1), 4096), 4096);
         }
         image().bytes() = newImage;
+    };
+    const auto cutSave = [&](int stop) {
+        prepare();
         const int status = runCutOff([&] {
-            setSaveStepForTests([&, steps = 0](const QString&) mutable {
+            platform::setFileSetStepForTests([&, steps = 0](const QString&) mutable {
                 if (++steps == stop)
                     ::_exit(kCutOffExit);
             });
@@ -340,10 +357,10 @@ TEST_P(SaveCutOff, EveryOpenAfterASaveCutOffAtAnyStepGivesOneWholeProject)
     // The steps of the whole save, to stop the open only after the moments that leave it work: the
     // record in place, three pages and all eight renamed, the record gone.
     std::vector<QString> steps;
-    cutSave(0);
-    setSaveStepForTests([&steps](const QString& step) { steps.push_back(step); });
+    prepare();
+    platform::setFileSetStepForTests([&steps](const QString& step) { steps.push_back(step); });
     ASSERT_TRUE(SaveAllFiles(folder.filePath("proj")));
-    setSaveStepForTests({});
+    platform::setFileSetStepForTests({});
     const auto openIsStopped = [&](int stop) {
         const QString step = stop <= static_cast<int>(steps.size()) ? steps[static_cast<std::size_t>(stop - 1)] : QString();
         return step == "rename " + folder.filePath("proj.quillon-save") || step == "rename " + pagePath(3)
@@ -370,7 +387,7 @@ TEST_P(SaveCutOff, EveryOpenAfterASaveCutOffAtAnyStepGivesOneWholeProject)
                 SCOPED_TRACE(::testing::Message() << "open stopped after step " << openStop);
                 cutSave(stop);
                 const int status = runCutOff([&] {
-                    setSaveStepForTests([&, steps = 0](const QString&) mutable {
+                    platform::setFileSetStepForTests([&, steps = 0](const QString&) mutable {
                         if (++steps == openStop)
                             ::_exit(kCutOffExit);
                     });
@@ -386,7 +403,7 @@ TEST_P(SaveCutOff, EveryOpenAfterASaveCutOffAtAnyStepGivesOneWholeProject)
             }
         }
     }
-    setSaveStepForTests({});
+    platform::setFileSetStepForTests({});
     EXPECT_TRUE(finished);
     EXPECT_EQ(openStopped, 4);
 }
@@ -409,7 +426,7 @@ TEST_F(ProjectFolder, AnUnfinishedSaveThatCannotBeFinishedStopsTheOpenWithTheRea
     ASSERT_NO_FATAL_FAILURE(writeOldPages());
     const Bytes saved = image().bytes();
     const int status = runCutOff([&] {
-        setSaveStepForTests([](const QString& step) {
+        platform::setFileSetStepForTests([](const QString& step) {
             if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
                 ::_exit(kCutOffExit);
         });
@@ -423,12 +440,21 @@ TEST_F(ProjectFolder, AnUnfinishedSaveThatCannotBeFinishedStopsTheOpenWithTheRea
     resetProject();
     SilentProjectHost host;
 
+    services.messageBox.answers = {platform::MsgResult::OK, platform::MsgResult::No, platform::MsgResult::No,
+                                   platform::MsgResult::No};
     EXPECT_FALSE(ProcessOpen(pagePath(1), host));
 
-    ASSERT_EQ(services.messageBox.shown.size(), 1u);
-    EXPECT_EQ(services.messageBox.shown[0].text,
-              cutOffText(pagePath(6), "Is a directory") + "\nOr, To Keep The Pages As They Are Now, Remove "
-                  + folder.filePath("proj.quillon-save"));
+    // The stop names the page, the reason and where the copies lie; then each choice the proof
+    // allows is offered, and none taken changes nothing.
+    ASSERT_EQ(services.messageBox.shown.size(), 4u);
+    const QString stop = services.messageBox.shown[0].text;
+    EXPECT_TRUE(stop.startsWith(cutOffText(pagePath(6), "Is a directory", "The Pages From Before The Save Are Kept In:")))
+        << stop.toStdString();
+    EXPECT_TRUE(stop.contains(folder.filePath("proj.006.")) && stop.contains("The Pages It Saved Are Kept In:"));
+    EXPECT_TRUE(stop.endsWith("Put This File Right, Then Open The Project Again"));
+    EXPECT_TRUE(services.messageBox.shown[1].text.startsWith("Put Back The Pages From Before That Save?"));
+    EXPECT_TRUE(services.messageBox.shown[2].text.startsWith("Finish That Save?"));
+    EXPECT_TRUE(services.messageBox.shown[3].text.startsWith("Keep The Pages As They Are Now?"));
     EXPECT_EQ(services.messageBox.shown[0].title, "Quillon File Open");
     EXPECT_EQ(services.messageBox.shown[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_TRUE(imageErased());
@@ -442,13 +468,51 @@ TEST_F(ProjectFolder, AnUnfinishedSaveThatCannotBeFinishedStopsTheOpenWithTheRea
     EXPECT_EQ(leftovers(folder), QStringList());
 }
 
+// A page that is a link out of the project's folder (a project handed over by someone else): the
+// open names the file it would write through and asks first. No writes nothing anywhere, and the
+// project opens to be looked at as the save's proof gives it.
+TEST_F(ProjectFolder, AnOpenAsksBeforeItWritesThroughALinkAndNoWritesNothing)
+{
+    const QDir folder(dir.path());
+    ASSERT_NO_FATAL_FAILURE(writeOldPages());
+    const Bytes saved = image().bytes();
+    const int status = runCutOff([&] {
+        platform::setFileSetStepForTests([](const QString& step) {
+            if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
+                ::_exit(kCutOffExit);
+        });
+        ::_exit(SaveAllFiles(folder.filePath("proj")) ? 0 : 1);
+    });
+    ASSERT_EQ(WEXITSTATUS(status), kCutOffExit);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString victim = home.filePath("victim");
+    ASSERT_TRUE(QFile::rename(pagePath(5), victim));
+    ASSERT_TRUE(QFile::link(victim, pagePath(5)));
+    QStringList before = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    resetImage();
+    resetProject();
+    services.messageBox.answers = {platform::MsgResult::No, platform::MsgResult::OK};
+    SilentProjectHost host;
+
+    ASSERT_TRUE(ProcessOpen(pagePath(1), host));
+
+    ASSERT_EQ(services.messageBox.shown.size(), 2u);
+    EXPECT_TRUE(services.messageBox.shown[0].text.contains("\n" + victim + "\n")) << services.messageBox.shown[0].text.toStdString();
+    EXPECT_EQ(services.messageBox.shown[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(services.messageBox.shown[1].text.contains("Was Not Settled: Its Files Were Not To Be Written Through Links"));
+    EXPECT_EQ(FileBytes(victim), kOld);
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(ImageEquals(saved));
+}
+
 // On a full disk without the save's new pages the open cannot finish it and says what to do.
 TEST_F(ProjectFolder, AnOpenOnAFullDiskSaysToFreeSomeSpace)
 {
     const QDir folder(dir.path());
     ASSERT_NO_FATAL_FAILURE(writeOldPages());
     const int status = runCutOff([&] {
-        setSaveStepForTests([](const QString& step) {
+        platform::setFileSetStepForTests([](const QString& step) {
             if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
                 ::_exit(kCutOffExit);
         });
@@ -465,8 +529,10 @@ TEST_F(ProjectFolder, AnOpenOnAFullDiskSaysToFreeSomeSpace)
     EXPECT_FALSE(ProcessOpen(pagePath(1), host));
 
     ASSERT_EQ(services.messageBox.shown.size(), 1u);
-    EXPECT_EQ(services.messageBox.shown[0].text, cutOffText(pagePath(1), "No space left on device",
-                                                            "Free Some Space, Then Open The Project Again"));
+    const QString text = services.messageBox.shown[0].text;
+    EXPECT_TRUE(text.startsWith(cutOffText(pagePath(1), "No space left on device", "The Pages From Before The Save Are Kept In:")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\nFree Some Space, Then Open The Project Again"));
     EXPECT_TRUE(imageErased());
 }
 
@@ -502,9 +568,10 @@ TEST_F(ProjectFolder, OnlyAPlainFileOfAPagesSizeIsReadAndNothingBlocksTheOpen)
         {"kept page of 100 bytes", sized("proj.003.quillon-old", 100), "proj.003.quillon-old|100 bytes long, not 4096"},
         {"kept page of 1 GB", sized("proj.003.quillon-old", qint64(1) << 30),
          "proj.003.quillon-old|1073741824 bytes long, not 4096"},
-        {"pipe as a kept page", pipe("proj.005.quillon-old"), "proj.005.quillon-old|Not a regular file"},
-        {"pipe as a page", pipe("proj.004"), ""},
-        {"page of 3 GB", sized("proj.002", qint64(3) << 30), ""},
+        // A pipe is no kept page: seven, which earlier versions left only with the pages all old or all new.
+        {"pipe as a kept page", pipe("proj.005.quillon-old"), ""},
+        {"pipe as a page", pipe("proj.004"), "undone"},
+        {"page of 3 GB", sized("proj.002", qint64(3) << 30), "undone"},
     };
     Bytes onDisk{};
     for (int i = 0; i < kImageBytes; ++i)
@@ -539,10 +606,13 @@ TEST_F(ProjectFolder, OnlyAPlainFileOfAPagesSizeIsReadAndNothingBlocksTheOpen)
         const QString failure =
             planted.size() == 2 ? QString::fromUtf8(stop).arg(d.path(), planted[0], planted[1]) : QString();
         EXPECT_EQ(opened, failure.isEmpty());
+        const bool putBack = QString::fromUtf8(c.failure) == "undone";
         QStringList texts;
         for (const auto& shown : services.messageBox.shown)
             texts << shown.text;
-        EXPECT_EQ(texts, failure.isEmpty() ? QStringList() : QStringList{failure});
+        // Where a kept page went back in place of what stood there, the open says so in one line.
+        const QString undone = "The Save Of This Project That Was Cut Off Was Undone: The Pages From Before It Are Back";
+        EXPECT_EQ(texts, putBack ? QStringList{undone} : failure.isEmpty() ? QStringList() : QStringList{failure});
         if (opened) {
             EXPECT_TRUE(ImageEquals(onDisk));
             EXPECT_EQ(leftovers(QDir(d.path())), QStringList());
