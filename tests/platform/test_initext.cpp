@@ -134,6 +134,7 @@ TEST(IniText, ReadsEveryTextAsQSettingsReadsIt)
         {"a heading cut by ;", "[S;x]\nk=1\n", "S", "k", "1"},
         {"a heading not closed", "[S\nk=1\n", "S", "k", "1"},
         {"a hand-edited station name", "[EDITOR]\nUserStationID=WXK/42\n", "EDITOR", "UserStationID", "WXK/42"},
+        {"the first = ends the key", "[Projects]\nFile1=/home/u/a=b/x.001\n", "Projects", "File1", "/home/u/a=b/x.001"},
         {"an empty value", "[EDITOR]\nUserStationID=\n", "EDITOR", "UserStationID", ""},
     };
     QSettingsJudge judge;
@@ -273,12 +274,15 @@ TEST(IniText, ANewKeyJoinsItsSection)
 }
 
 // A value is rewritten on its own line, all of it: the mark at the file's start and its section
-// stay, a continued value's second line goes with it, another value's second line stays.
+// stay, a continued value's second line goes with it, another value's second line stays; a key
+// read together with the mark and the blanks after it is written right after the mark.
 TEST(IniText, ASavedValueReplacesItsWholeLine)
 {
     struct Row {
         QByteArray before;
         QByteArray after;
+        QString section = "S";
+        QString key = "k";
     };
     const Row rows[] = {
         {"\xEF\xBB\xBF[S]\nk=1\n", "\xEF\xBB\xBF[S]\nk=2\n"},
@@ -288,11 +292,13 @@ TEST(IniText, ASavedValueReplacesItsWholeLine)
         {"[S]\nk=1\nk=0\n", "[S]\nk=1\nk=2\n"},
         {"; mine\n[S]\nk=Courier ; kept\nOther = x\n", "; mine\n[S]\nk=2\nOther = x\n"},
         {"[S]\nk=1\nno equals here\n=1\nj=1\n", "[S]\nk=2\nj=1\n"},
+        {"\xEF\xBB\xBF k=1\n", "\xEF\xBB\xBF%20k=2\n", "", " k"},
     };
     for (const Row& r : rows) {
         IniText ini(r.before);
-        ini.setValue("S", "k", "2");
+        ini.setValue(r.section, r.key, "2");
         EXPECT_EQ(shownText(ini.text()), shownText(r.after)) << shownText(r.before);
+        EXPECT_EQ(shownValue(IniText(ini.text()).value(r.section, r.key)), shownValue(QString("2"))) << shownText(r.before);
     }
 }
 
