@@ -265,6 +265,8 @@ TEST(IniText, ANewKeyJoinsItsSection)
         {"[A]\nx=1\n\n", "New", "[A]\nx=1\n\n[New]\nz=3\n"},
         {"", "New", "[New]\nz=3\n"},
         {"\xEF\xBB\xBF[A]\nx=1\n", "A", "\xEF\xBB\xBF[A]\nx=1\nz=3\n"},
+        // The backslash takes LF CR into the value: the heading needs a line end of its own.
+        {"[A]\nx=kept by hand\\\n\r", "New", "[A]\nx=kept by hand\\\n\r\n[New]\nz=3\n"},
     };
     for (const Row& r : rows) {
         IniText ini(r.before);
@@ -299,6 +301,41 @@ TEST(IniText, ASavedValueReplacesItsWholeLine)
         ini.setValue(r.section, r.key, "2");
         EXPECT_EQ(shownText(ini.text()), shownText(r.after)) << shownText(r.before);
         EXPECT_EQ(shownValue(IniText(ini.text()).value(r.section, r.key)), shownValue(QString("2"))) << shownText(r.before);
+    }
+}
+
+// A save rewrites only the values that changed: a value that reads as the one saved keeps its line
+// as the user wrote it (its comment, its quotes, its continuation), and the end of the file stays
+// as it was, a last line ending in a backslash or without a line end included. Saving what was
+// read changes no byte.
+TEST(IniText, AValueThatReadsAsTheOneSavedKeepsItsLine)
+{
+    struct Row {
+        QByteArray before;
+        QString section;
+        QString key;
+        QString value;
+        QByteArray after;
+    };
+    const Row rows[] = {
+        {"[TIMERS]\nLineTimeoutTimer=4 ; four minutes\nPreVoiceAnnc=2\n", "TIMERS", "LineTimeoutTimer", "4",
+         "[TIMERS]\nLineTimeoutTimer=4 ; four minutes\nPreVoiceAnnc=2\n"},
+        {"[EDITOR]\nUserStationID=WX\\\n  K42\nStateID=8\n", "EDITOR", "UserStationID", "WX  K42",
+         "[EDITOR]\nUserStationID=WX\\\n  K42\nStateID=8\n"},
+        {"[EDITOR]\nUserStationID=\"AB\", CD\n", "EDITOR", "UserStationID", "AB,CD", "[EDITOR]\nUserStationID=\"AB\", CD\n"},
+        {"[Other]\nNote=kept by hand\\", "Other", "Note", "kept by hand", "[Other]\nNote=kept by hand\\"},
+        {"[Other]\nNote=kept by hand\\\n\r", "Other", "Note", "kept by hand", "[Other]\nNote=kept by hand\\\n\r"},
+        {"[Other]\r\nNote=a ; b", "Other", "Note", "a", "[Other]\r\nNote=a ; b"},
+        {"[Other]\nNote=\"never closed", "Other", "Note", "never closed", "[Other]\nNote=\"never closed"},
+        // Only the changed value's line changes.
+        {"[TIMERS]\nLineTimeoutTimer=4 ; four minutes\nPreVoiceAnnc=2\n", "TIMERS", "PreVoiceAnnc", "3",
+         "[TIMERS]\nLineTimeoutTimer=4 ; four minutes\nPreVoiceAnnc=3\n"},
+    };
+    for (const Row& r : rows) {
+        IniText ini(r.before);
+        EXPECT_EQ(shownText(ini.text()), shownText(r.before)) << "saved unchanged: " << shownText(r.before);
+        ini.setValue(r.section, r.key, r.value);
+        EXPECT_EQ(shownText(ini.text()), shownText(r.after)) << shownText(r.before);
     }
 }
 
