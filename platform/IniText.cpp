@@ -441,15 +441,20 @@ IniText::IniText(const QByteArray& text)
         first = false;
         pos = scanned.end;
         if (pos == t.size() && line.kind == Kind::Key) {
-            if (const std::optional<QByteArray> tail = closing(line.bytes, line.valueStart, newline_))
-                line.bytes += *tail;
-            else
+            // Closed only when a line is put after it: a save that adds nothing leaves the end as it was.
+            if (const std::optional<QByteArray> tail = closing(line.bytes, line.valueStart, newline_)) {
+                line.open = true;
+                line.closing = *tail;
+            } else {
                 line.kind = Kind::Dropped;
+            }
         } else if (pos == t.size() && line.kind == Kind::Section) {
             // A heading that runs on to the end of the file heads nothing.
             const std::optional<QByteArray> tail = closing(line.bytes, 0, newline_);
             if (!tail || !tail->isEmpty())
                 line.kind = Kind::Dropped;
+            else
+                line.open = true;
         }
         pieces_.push_back(std::move(line));
     }
@@ -463,8 +468,23 @@ std::optional<QString> IniText::value(const QString& section, const QString& key
     return std::nullopt;
 }
 
+// The line the text ended with gets what it needs and a line end of its own: its bytes may end in
+// line ends that a backslash took into it (LF CR), and would take the next line along too.
+void IniText::endLastLine()
+{
+    if (pieces_.empty() || !pieces_.back().open)
+        return;
+    Piece& last = pieces_.back();
+    last.bytes += last.closing;
+    last.closing.clear();
+    last.open = false;
+    pieces_.push_back(filler(newline_));
+}
+
 void IniText::insertAfter(std::size_t line, Piece piece)
 {
+    if (line + 1 == pieces_.size())
+        endLastLine();
     std::vector<Piece> added{std::move(piece), filler(newline_)};
     std::size_t at = line + 1;
     if (at < pieces_.size() && pieces_[at].kind == Kind::Filler) {
@@ -501,6 +521,10 @@ void IniText::setValue(const QString& section, const QString& key, const QString
     for (std::size_t i = pieces_.size(); i-- > 0;) {
         Piece& old = pieces_[i];
         if (old.kind == Kind::Key && old.section == section && old.key == key) {
+            // An unchanged value keeps its line as the user wrote it: its comment, its quotes, its
+            // continuation lines.
+            if (decodedText(unescapedValue(QByteArrayView(old.bytes).sliced(old.valueStart))) == value)
+                return;
             // The comment after the old value goes with it.
             if (old.commentFollows && i + 1 < pieces_.size() && pieces_[i + 1].kind == Kind::Filler) {
                 QByteArray& comment = pieces_[i + 1].bytes;
@@ -524,6 +548,7 @@ void IniText::setValue(const QString& section, const QString& key, const QString
         return;
     }
     // A new section at the end, after a blank row.
+    endLastLine();
     QByteArray body = rendered();
     if (!body.isEmpty()) {
         if (!isLineEnd(body.back())) {
@@ -549,9 +574,7 @@ void IniText::setValue(const QString& section, const QString& key, const QString
 
 QByteArray IniText::text() const
 {
-    QByteArray out = rendered();
-    if (!out.isEmpty() && !isLineEnd(out.back()))
-        out += newline_;
+    const QByteArray out = rendered();
     return mark_ ? kMark + out : out;
 }
 

@@ -23,8 +23,9 @@ public:
     // comma) is the one text it was typed as.
     std::optional<QString> value(const QString& section, const QString& key) const;
     // Puts the value on the key's line, or on a new line after the last line of its section (a
-    // new section at the end of the file).
+    // new section at the end of the file). A line that already reads as the value stays as it is.
     void setValue(const QString& section, const QString& key, const QString& value);
+    // The text with the values set; without them, the text as it was read, less its lines with no key.
     QByteArray text() const;
 
 private:
@@ -42,10 +43,15 @@ private:
         qsizetype valueStart = 0;    // a key line: where its value starts, after the '='
         bool commentFollows = false; // a ';' ended the line: the rest of its row is a comment
         bool keyAfterMark = false;   // the file's first line, its key read together with the mark
+        // The line the text ended with, as the text ended it: a line after it needs `closing` (a
+        // quote, the line end a backslash takes) and a line end first.
+        bool open = false;
+        QByteArray closing;
     };
     static Piece filler(const QByteArray& bytes);
+    void endLastLine();
     void insertAfter(std::size_t line, Piece piece);
-    QByteArray rendered() const;   // the text without the mark and the last line end it may lack
+    QByteArray rendered() const;   // the text without the mark
     std::vector<Piece> pieces_;
     QByteArray newline_ = "\n";
     bool mark_ = false;   // the file starts with a UTF-8 byte-order mark

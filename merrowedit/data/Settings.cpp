@@ -206,6 +206,13 @@ std::optional<bool> parseFlag(const QString& text)
     return std::nullopt;
 }
 
+// Why this run's settings could not be read; empty when they were.
+QString& readFailure()
+{
+    static QString failure;
+    return failure;
+}
+
 platform::SettingsStore& store()
 {
     platform::SettingsStore* s = platform::services().settings;
@@ -229,12 +236,14 @@ void resetSettings()
     CtrlKeySeen = false;
     ShowDataDump = false;
     TransferTimedOut = false;
+    readFailure().clear();
 }
 
 void LoadRegistrySettings()
 {
     // One read: every key of this start comes from the same version of the file.
     const std::unique_ptr<const platform::StoredSettings> s = store().load(kApp);
+    readFailure() = s->failure();
     for (const Key& k : allKeys()) {
         switch (k.kind) {
         case Key::Int: {
@@ -271,6 +280,11 @@ platform::WriteResult SaveRegistrySettings()
         values.push_back({k.section, k.name, text});
     }
     return store().saveAll(kApp, values);
+}
+
+QString SettingsReadFailure()
+{
+    return readFailure();
 }
 
 QString SettingsLocation()

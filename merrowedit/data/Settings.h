@@ -127,7 +127,8 @@ inline bool CtrlKeySeen = false;       // a key went down on the main window wit
 inline bool ShowDataDump = false;      // the About window shows its Data Dump button
 inline bool TransferTimedOut = false;  // set by each tick of the link's tmrTimeOut
 
-// Every global above back to its start value (numbers 0, flags False, texts empty).
+// Every global above back to its start value (numbers 0, flags False, texts empty), and no
+// failure to read.
 void resetSettings();
 
 // Reads every key into its global. A missing key and a value that does not convert (not a number,
@@ -137,6 +138,11 @@ void LoadRegistrySettings();
 // Writes every global to its key, all in one step: either every key is stored, or none is and
 // the result says why.
 platform::WriteResult SaveRegistrySettings();
+// Why the last LoadRegistrySettings read nothing though settings are there (a folder in the
+// file's place, a file too large or not readable for the user): the globals then hold the
+// defaults, and the store does not replace the file in this run. Empty when they were read, and
+// on a first run.
+QString SettingsReadFailure();
 // Where the store keeps these settings (the INI file), to name it when a save fails.
 QString SettingsLocation();
 

@@ -430,7 +430,15 @@ bool Mwr_Rec::SaveAndExit()
         ExitRequested = false;
         return false;
     }
-    if (const platform::WriteResult saved = SaveRegistrySettings(); !saved) {
+    const platform::WriteResult saved = SaveRegistrySettings();
+    if (!saved && !SettingsReadFailure().isEmpty()) {
+        // The store never replaces settings it could not read, so staying would only fail again:
+        // the program says so and ends, the parameter file saved.
+        platform::msgBox(QStringLiteral("Error, Merrow Settings File  %1  can not be read.\r\n%2\r\n"
+                                        "The file is not replaced: the settings of this run are not saved.")
+                             .arg(QDir::toNativeSeparators(SettingsLocation()), saved.error),
+                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation, kProductTitle);
+    } else if (!saved) {
         platform::msgBox(QStringLiteral("Error, Merrow Settings File  %1  can not be written.\r\n%2\r\n"
                                         "Your changes are kept until you exit without saving.")
                              .arg(QDir::toNativeSeparators(SettingsLocation()), saved.error),

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QTimeZone>
 
 #include <exception>
@@ -34,6 +35,20 @@ void step(const char* name, const std::function<void()>& f)
     } catch (const std::exception& error) {
         qWarning("merrowedit start-up: %s failed: %s", name, error.what());
     }
+}
+
+// Settings that are there but could not be read are named at once: a transfer would otherwise
+// send the defaults to the receiver as if they were the user's own.
+void reportUnreadSettings()
+{
+    const QString why = SettingsReadFailure();
+    if (why.isEmpty())
+        return;
+    platform::msgBox(QStringLiteral("Error, Merrow Settings File  %1  can not be read.\r\n%2\r\n"
+                                    "Merrow works on the default settings until the file is put right and "
+                                    "Merrow is started again. Saving on exit does not replace the file.")
+                         .arg(QDir::toNativeSeparators(SettingsLocation()), why),
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation, kProductTitle);
 }
 
 } // namespace
@@ -65,6 +80,7 @@ std::unique_ptr<Mwr_Rec> Main()
     step("reading daylight saving time",
          [&clock] { DstInEffect = QTimeZone::systemTimeZone().isDaylightTime(clock.now()); });
     step("loading the settings", [] { LoadRegistrySettings(); });
+    step("reporting settings that could not be read", [] { reportUnreadSettings(); });
     step("setting the editor version", [] { EditorVersion = QStringLiteral("2.43"); });
     step("loading the data file", [] { LoadDataFile(); });
 

@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -132,11 +133,14 @@ private:
 // of theirs, and reading it could take all memory.
 constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
-// Makes the folder and those above it; the system's reason when one cannot be made.
-std::optional<QString> makeFolder(const QString& folder)
+// Makes the folder and those above it up from `base`, which must be there already; the system's
+// reason when one cannot be made.
+std::optional<QString> makeFolder(const QString& folder, const QString& base)
 {
     const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
     qsizetype from = 1;
+    if (!base.isEmpty() && absolute.startsWith(base + u'/'))
+        from = base.size() + 1;
     for (;;) {
         const qsizetype slash = absolute.indexOf(u'/', from);
         const QString part = slash < 0 ? absolute : absolute.left(slash);
@@ -150,43 +154,72 @@ std::optional<QString> makeFolder(const QString& folder)
 
 class IniSettings final : public StoredSettings {
 public:
-    explicit IniSettings(IniText text) : text_(std::move(text)) {}
+    explicit IniSettings(IniText text, QString failure = {}) : text_(std::move(text)), failure_(std::move(failure)) {}
     QString get(const QString& section, const QString& key, const QString& def) const override
     {
         return text_.value(section, key).value_or(def);
     }
+    QString failure() const override { return failure_; }
 
 private:
     IniText text_;
+    QString failure_;
 };
 
-// The folder of the user's settings: $XDG_CONFIG_HOME only when it is an absolute path (a
-// relative one is ignored, so the working folder never decides where the settings are).
-QString configFolder()
+// The folder of the user's settings by the XDG rule: $XDG_CONFIG_HOME when it is an absolute path
+// (a relative one is ignored, so the working folder never decides where the settings are), else
+// $HOME/.config. The home folder itself is never made, a relative one never followed, and no
+// home at all is not taken for the root.
+struct ConfigFolder {
+    QString path;
+    QString home;      // a folder that must be there already: HOME, when the path is below it
+    QString refusal;   // why no settings can be kept at all: HOME unset or relative
+};
+
+ConfigFolder configFolder()
 {
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && !QDir::isAbsolutePath(xdg))
-        return QDir::homePath() + QStringLiteral("/.config");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (QDir::isAbsolutePath(xdg))
+        return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), {}, {}};
+    const QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
+    ConfigFolder folder{QDir::cleanPath(home + QStringLiteral("/.config")), home, {}};
+    if (home.isEmpty())
+        folder.refusal = QStringLiteral("HOME is not set");
+    else if (!QDir::isAbsolutePath(home))
+        folder.refusal = QStringLiteral("HOME is not an absolute path");
+    return folder;
 }
 
 class QtSettingsStore final : public SettingsStore {
 public:
     std::unique_ptr<const StoredSettings> load(const QString& app) override
     {
-        ReadResult file = ReadWholeFile(location(app), kMaxSettingsBytes);
-        return std::make_unique<IniSettings>(file.ok() ? IniText(file.bytes) : IniText());
+        if (const QString refusal = configFolder().refusal; !refusal.isEmpty())
+            return std::make_unique<IniSettings>(IniText(), refusal);
+        const QString file = location(app);
+        const ReadResult read = ReadWholeFile(file, kMaxSettingsBytes);
+        if (read.ok() || read.status == ReadStatus::Missing) {
+            unread_.erase(file);
+            return std::make_unique<IniSettings>(IniText(read.bytes));
+        }
+        unread_[file] = read.reason;
+        return std::make_unique<IniSettings>(IniText(), read.reason);
     }
     // Only the lines of the values saved change; the file is checked in memory and replaced whole
     // through the checked writer, so a failed save leaves the old file as it was. A file that
-    // could not be read is never replaced: what it holds would be lost. Nor is a text written
-    // that the next start would refuse to read.
+    // could not be read, now or when the settings were loaded, is never replaced: what it holds
+    // would be lost. Nor is a text written that the next start would refuse to read.
     WriteResult saveAll(const QString& app, const std::vector<Setting>& values) override
     {
+        const ConfigFolder folder = configFolder();
+        if (!folder.refusal.isEmpty())
+            return {false, folder.refusal};
         const QString file = location(app);
         const ReadResult current = ReadWholeFile(file, kMaxSettingsBytes);
         if (!current.ok() && current.status != ReadStatus::Missing)
             return {false, current.reason};
+        if (const auto unread = unread_.find(file); unread != unread_.end())
+            return {false, unread->second};
         IniText ini(current.bytes);
         for (const Setting& s : values)
             ini.setValue(s.section, s.key, s.value);
@@ -197,15 +230,19 @@ public:
                 return {false, QStringLiteral("The value of %1/%2 could not be put into the file's form").arg(s.section, s.key)};
         if (text.size() > kMaxSettingsBytes)
             return {false, SystemReason(EFBIG)};
-        if (const std::optional<QString> error = makeFolder(QFileInfo(FollowLinks(file)).absolutePath()))
+        if (const std::optional<QString> error = makeFolder(QFileInfo(FollowLinks(file)).absolutePath(), folder.home))
             return {false, *error};
         return WriteWholeFile(file, text);
     }
     // Where QSettings has kept them, so the files of earlier versions are found.
     QString location(const QString& app) override
     {
-        return configFolder() + u'/' + app + u'/' + app + QStringLiteral(".ini");
+        return configFolder().path + u'/' + app + u'/' + app + QStringLiteral(".ini");
     }
+
+private:
+    // The files that their last load could not read, with the reason.
+    std::map<QString, QString> unread_;
 };
 
 class QtClock final : public Clock {

@@ -66,27 +66,36 @@ QString MemorySettingsStore::path(const QString& app, const QString& section, co
 namespace {
 class MemoryStoredSettings final : public StoredSettings {
 public:
-    MemoryStoredSettings(QString app, QMap<QString, QString> values) : app_(std::move(app)), values_(std::move(values)) {}
+    MemoryStoredSettings(QString app, QMap<QString, QString> values, QString failure)
+        : app_(std::move(app)), values_(std::move(values)), failure_(std::move(failure))
+    {
+    }
     QString get(const QString& section, const QString& key, const QString& def) const override
     {
         return values_.value(MemorySettingsStore::path(app_, section, key), def);
     }
+    QString failure() const override { return failure_; }
 
 private:
     QString app_;
     QMap<QString, QString> values_;
+    QString failure_;
 };
 } // namespace
 
 std::unique_ptr<const StoredSettings> MemorySettingsStore::load(const QString& app)
 {
     ++loadCount;
-    return std::make_unique<MemoryStoredSettings>(app, values);
+    if (!unreadable.isEmpty())
+        return std::make_unique<MemoryStoredSettings>(app, QMap<QString, QString>(), unreadable);
+    return std::make_unique<MemoryStoredSettings>(app, values, QString());
 }
 
 WriteResult MemorySettingsStore::saveAll(const QString& app, const std::vector<Setting>& settings)
 {
     saveCount += static_cast<int>(settings.size());
+    if (!unreadable.isEmpty())
+        return {false, unreadable};
     if (failSaves)
         return {false, failureReason};
     for (const Setting& s : settings)

@@ -52,6 +52,9 @@ public:
     int loadCount = 0;
     bool failSaves = false;          // every save then fails with failureReason
     QString failureReason = QStringLiteral("Input/output error");
+    // Set, the settings are there but cannot be read ("Is a directory"): every load gives the
+    // defaults and says this, and every save is refused with it, as the real store does.
+    QString unreadable;
 };
 
 // Time moves only when a test advances it, or by stepPerYieldMs at each yield.

@@ -322,6 +322,13 @@ bool MDIForm1::MDIForm_Load()
     if (!platform::services().instanceLock->acquire(QStringLiteral("quillonedit")))
         return false;
     GetRegistry();
+    if (!RegistryReadFailure.isEmpty())
+        platform::msgBox(QStringLiteral("The printer font and the recent files could not be read.\n") +
+                             platform::DescribeWriteFailure(RegistryLocation(), RegistryReadFailure) +
+                             QStringLiteral("\nQuillon works on the default printer font and no recent files until the "
+                                            "file is put right and Quillon is started again. Closing does not replace "
+                                            "the file."),
+                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation, QStringLiteral("Quillon Editor"));
     DisplayFileList();
     platform::widgets::CentreWindow(*this);
     StatusBar1[2]->setText(QLocale().toString(platform::services().clock->now(), QStringLiteral("dddd  MMMM d, yyyy")));
@@ -569,10 +576,15 @@ bool MDIForm1::MDIForm_QueryUnload()
 
 void MDIForm1::MDIForm_Unload()
 {
-    if (const platform::WriteResult saved = SaveRegistry(); !saved)
-        platform::msgBox(QStringLiteral("The printer font and the recent files could not be saved.\n") +
-                             platform::DescribeWriteFailure(RegistryLocation(), saved.error),
-                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation, QStringLiteral("Quillon Editor"));
+    if (const platform::WriteResult saved = SaveRegistry(); !saved) {
+        // Settings that could not be read at start-up are never replaced: this run held only defaults.
+        const QString what = RegistryReadFailure.isEmpty()
+            ? QStringLiteral("The printer font and the recent files could not be saved.\n")
+            : QStringLiteral("The printer font and the recent files were not saved: their file could not be read "
+                             "at start-up and is not replaced.\n");
+        platform::msgBox(what + platform::DescribeWriteFailure(RegistryLocation(), saved.error), platform::MsgButtons::OK,
+                         platform::MsgIcon::Exclamation, QStringLiteral("Quillon Editor"));
+    }
     Timer1->stop();
     CloseModelessEditorsQuietly(*this);   // the program ends: no closing questions of theirs
     for (auto& [name, dialog] : kept_)

@@ -228,6 +228,7 @@ FontChooser& chooserSlot()
 void GetRegistry()
 {
     const std::unique_ptr<const platform::StoredSettings> stored = platform::services().settings->load(kSettingsApp);
+    RegistryReadFailure = stored->failure();
     PrinterFontName = stored->get(kPrinter, QStringLiteral("FontName"), QString());
     if (PrinterFontName.isEmpty())
         PrinterFontName = QStringLiteral("Arial");

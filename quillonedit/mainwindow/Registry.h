@@ -22,12 +22,18 @@ inline QString PrinterFontSize;   // "Printer" / "FontSize", kept as text exactl
 // RecentFiles[0] is the newest entry ("Projects" / "File1"), RecentFiles[3] the oldest ("File4").
 inline std::array<QString, 4> RecentFiles;
 
+// Why the last GetRegistry read nothing though the settings are there (a folder in the file's
+// place, a file too large or not readable for the user): the defaults are then used, and the store
+// does not replace the file in this run. Empty when they were read, and on a first run.
+inline QString RegistryReadFailure;
+
 // Back to the empty start-up values (tests).
 inline void resetRegistry()
 {
     PrinterFontName.clear();
     PrinterFontSize.clear();
     RecentFiles = {};
+    RegistryReadFailure.clear();
 }
 
 // Reads the six settings, with "Arial" and "10" for an empty font name or size.

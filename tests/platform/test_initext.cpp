@@ -134,6 +134,7 @@ TEST(IniText, ReadsEveryTextAsQSettingsReadsIt)
         {"a heading cut by ;", "[S;x]\nk=1\n", "S", "k", "1"},
         {"a heading not closed", "[S\nk=1\n", "S", "k", "1"},
         {"a hand-edited station name", "[EDITOR]\nUserStationID=WXK/42\n", "EDITOR", "UserStationID", "WXK/42"},
+        {"the first = ends the key", "[Projects]\nFile1=/home/u/a=b/x.001\n", "Projects", "File1", "/home/u/a=b/x.001"},
         {"an empty value", "[EDITOR]\nUserStationID=\n", "EDITOR", "UserStationID", ""},
     };
     QSettingsJudge judge;
@@ -264,6 +265,8 @@ TEST(IniText, ANewKeyJoinsItsSection)
         {"[A]\nx=1\n\n", "New", "[A]\nx=1\n\n[New]\nz=3\n"},
         {"", "New", "[New]\nz=3\n"},
         {"\xEF\xBB\xBF[A]\nx=1\n", "A", "\xEF\xBB\xBF[A]\nx=1\nz=3\n"},
+        // The backslash takes LF CR into the value: the heading needs a line end of its own.
+        {"[A]\nx=kept by hand\\\n\r", "New", "[A]\nx=kept by hand\\\n\r\n[New]\nz=3\n"},
     };
     for (const Row& r : rows) {
         IniText ini(r.before);
@@ -273,12 +276,15 @@ TEST(IniText, ANewKeyJoinsItsSection)
 }
 
 // A value is rewritten on its own line, all of it: the mark at the file's start and its section
-// stay, a continued value's second line goes with it, another value's second line stays.
+// stay, a continued value's second line goes with it, another value's second line stays; a key
+// read together with the mark and the blanks after it is written right after the mark.
 TEST(IniText, ASavedValueReplacesItsWholeLine)
 {
     struct Row {
         QByteArray before;
         QByteArray after;
+        QString section = "S";
+        QString key = "k";
     };
     const Row rows[] = {
         {"\xEF\xBB\xBF[S]\nk=1\n", "\xEF\xBB\xBF[S]\nk=2\n"},
@@ -288,10 +294,47 @@ TEST(IniText, ASavedValueReplacesItsWholeLine)
         {"[S]\nk=1\nk=0\n", "[S]\nk=1\nk=2\n"},
         {"; mine\n[S]\nk=Courier ; kept\nOther = x\n", "; mine\n[S]\nk=2\nOther = x\n"},
         {"[S]\nk=1\nno equals here\n=1\nj=1\n", "[S]\nk=2\nj=1\n"},
+        {"\xEF\xBB\xBF k=1\n", "\xEF\xBB\xBF%20k=2\n", "", " k"},
     };
     for (const Row& r : rows) {
         IniText ini(r.before);
-        ini.setValue("S", "k", "2");
+        ini.setValue(r.section, r.key, "2");
+        EXPECT_EQ(shownText(ini.text()), shownText(r.after)) << shownText(r.before);
+        EXPECT_EQ(shownValue(IniText(ini.text()).value(r.section, r.key)), shownValue(QString("2"))) << shownText(r.before);
+    }
+}
+
+// A save rewrites only the values that changed: a value that reads as the one saved keeps its line
+// as the user wrote it (its comment, its quotes, its continuation), and the end of the file stays
+// as it was, a last line ending in a backslash or without a line end included. Saving what was
+// read changes no byte.
+TEST(IniText, AValueThatReadsAsTheOneSavedKeepsItsLine)
+{
+    struct Row {
+        QByteArray before;
+        QString section;
+        QString key;
+        QString value;
+        QByteArray after;
+    };
+    const Row rows[] = {
+        {"[TIMERS]\nLineTimeoutTimer=4 ; four minutes\nPreVoiceAnnc=2\n", "TIMERS", "LineTimeoutTimer", "4",
+         "[TIMERS]\nLineTimeoutTimer=4 ; four minutes\nPreVoiceAnnc=2\n"},
+        {"[EDITOR]\nUserStationID=WX\\\n  K42\nStateID=8\n", "EDITOR", "UserStationID", "WX  K42",
+         "[EDITOR]\nUserStationID=WX\\\n  K42\nStateID=8\n"},
+        {"[EDITOR]\nUserStationID=\"AB\", CD\n", "EDITOR", "UserStationID", "AB,CD", "[EDITOR]\nUserStationID=\"AB\", CD\n"},
+        {"[Other]\nNote=kept by hand\\", "Other", "Note", "kept by hand", "[Other]\nNote=kept by hand\\"},
+        {"[Other]\nNote=kept by hand\\\n\r", "Other", "Note", "kept by hand", "[Other]\nNote=kept by hand\\\n\r"},
+        {"[Other]\r\nNote=a ; b", "Other", "Note", "a", "[Other]\r\nNote=a ; b"},
+        {"[Other]\nNote=\"never closed", "Other", "Note", "never closed", "[Other]\nNote=\"never closed"},
+        // Only the changed value's line changes.
+        {"[TIMERS]\nLineTimeoutTimer=4 ; four minutes\nPreVoiceAnnc=2\n", "TIMERS", "PreVoiceAnnc", "3",
+         "[TIMERS]\nLineTimeoutTimer=4 ; four minutes\nPreVoiceAnnc=3\n"},
+    };
+    for (const Row& r : rows) {
+        IniText ini(r.before);
+        EXPECT_EQ(shownText(ini.text()), shownText(r.before)) << "saved unchanged: " << shownText(r.before);
+        ini.setValue(r.section, r.key, r.value);
         EXPECT_EQ(shownText(ini.text()), shownText(r.after)) << shownText(r.before);
     }
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -166,6 +167,65 @@ public:
     }
 };
 
+// Settings that are there but cannot be read (a folder in the file's place, a file beyond the
+// bound, one the user may not read) give the defaults and say why; no save of that run replaces
+// them, even once they are put right, since the run's values are only defaults. The next load
+// reads them again. A file that is not there yet is no failure.
+TEST_F(QtSettingsStore, SettingsThatCannotBeReadSayWhyAndAreNotReplacedInThatRun)
+{
+    const QString ini = dir.filePath("Merrow/Merrow.ini");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Merrow")));
+    EXPECT_EQ(store.load("Merrow")->failure().toStdString(), "");
+    QByteArray big = "[EDITOR]\nSerialPort=3\n";
+    while (big.size() <= 1024 * 1024)
+        big += "; " + QByteArray(78, 'x') + '\n';
+    const QByteArray right = "[EDITOR]\nSerialPort=3\n";
+    struct Row {
+        const char* what;
+        std::function<bool()> make;
+        int error;
+        bool asUser;
+    };
+    const Row rows[] = {
+        {"a folder", [&ini] { return QDir().mkpath(ini); }, EISDIR, false},
+        {"a file beyond the bound", [&] { return writeAll(ini, big); }, EFBIG, false},
+        {"a file the user may not read",
+         [&] {
+             // Its folders open to all, so only the file itself is refused.
+             const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                 | QFileDevice::ReadOther | QFileDevice::ExeOther;
+             return QFile::setPermissions(dir.path(), open) && QFile::setPermissions(dir.filePath("Merrow"), open)
+                 && writeAll(ini, right) && QFile::setPermissions(ini, QFileDevice::WriteOwner);
+         },
+         EACCES, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(r.make());
+        const auto stored = [&] {
+            std::optional<WithoutRootsRights> asUser;
+            if (r.asUser)
+                asUser.emplace();
+            return store.load("Merrow");
+        }();
+        EXPECT_EQ(stored->failure(), SystemReason(r.error));
+        EXPECT_EQ(stored->get("EDITOR", "SerialPort", "1").toStdString(), "1");
+
+        ASSERT_TRUE(QDir(ini).exists() ? QDir(ini).removeRecursively() : QFile::remove(ini));
+        ASSERT_TRUE(writeAll(ini, right));
+        const WriteResult saved = store.saveAll("Merrow", {{"EDITOR", "SerialPort", "1"}, {"EDITOR", "StateID", "8"}});
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.error, SystemReason(r.error));
+        EXPECT_TRUE(readAll(ini) == right) << "the file was replaced";
+
+        const auto again = store.load("Merrow");
+        EXPECT_EQ(again->failure().toStdString(), "");
+        EXPECT_EQ(again->get("EDITOR", "SerialPort", "1").toStdString(), "3");
+        EXPECT_TRUE(store.saveAll("Merrow", {{"EDITOR", "StateID", "9"}}).ok);
+        ASSERT_TRUE(QFile::remove(ini));
+    }
+}
+
 // A failed save names the real cause: the file-size limit, not the file's form; a settings folder
 // that cannot be made, not the file that is then missing.
 TEST_F(QtSettingsStore, AFailedSaveNamesItsCause)
@@ -313,6 +373,53 @@ TEST_F(QtSettingsStore, ARelativeConfigFolderIsIgnored)
         return store.location("Merrow");
     }();
     EXPECT_EQ(location, dir.path() + "/.config/Merrow/Merrow.ini");
+}
+
+// Without $XDG_CONFIG_HOME the settings go below HOME and nowhere else: a HOME that is not there is
+// not made (the save names the missing folder), a relative one is not followed from the working
+// folder, and none at all is not taken for the root. Each is refused with its word at the load
+// and at the save; HOME and the working folder are scratch ones, put back after the test.
+TEST_F(QtSettingsStore, SettingsGoBelowAHomeThatIsThereAndNowhereElse)
+{
+    const QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("home") && root.mkpath("work/rel/.config/Merrow"));
+    const QString relativeIni = root.filePath("work/rel/.config/Merrow/Merrow.ini");
+    ASSERT_TRUE(writeAll(relativeIni, "[EDITOR]\nSerialPort=3\n"));
+    struct WorkingFolder {
+        QString saved = QDir::currentPath();
+        ~WorkingFolder() { QDir::setCurrent(saved); }
+    } working;
+    ASSERT_TRUE(QDir::setCurrent(root.filePath("work")));
+    const EnvironmentVariable noConfigHome("XDG_CONFIG_HOME", QByteArray());
+    const bool rootConfigWasThere = QFileInfo::exists("/.config");
+
+    struct Row {
+        const char* what;
+        QByteArray home;   // null: unset
+        QString loadFailure;
+        QString saveFailure;
+    };
+    const Row rows[] = {
+        {"a missing HOME", QFile::encodeName(root.filePath("gone")), "", SystemReason(ENOENT)},
+        {"a relative HOME", "rel", "HOME is not an absolute path", "HOME is not an absolute path"},
+        {"no HOME", QByteArray(), "HOME is not set", "HOME is not set"},
+        {"a HOME that is there", QFile::encodeName(root.filePath("home")), "", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const EnvironmentVariable home("HOME", r.home);
+        const auto stored = store.load("Merrow");
+        EXPECT_EQ(stored->failure(), r.loadFailure);
+        EXPECT_EQ(stored->get("EDITOR", "SerialPort", "1").toStdString(), "1");
+        const WriteResult saved = store.saveAll("Merrow", {{"EDITOR", "SerialPort", "2"}});
+        EXPECT_EQ(saved.ok, r.saveFailure.isEmpty());
+        EXPECT_EQ(saved.error, r.saveFailure);
+    }
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("gone")));
+    EXPECT_TRUE(readAll(relativeIni) == "[EDITOR]\nSerialPort=3\n");
+    EXPECT_TRUE(QDir(root.filePath("work")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) == QStringList{"rel"});
+    EXPECT_EQ(QFileInfo::exists("/.config"), rootConfigWasThere);
+    EXPECT_TRUE(readAll(root.filePath("home/.config/Merrow/Merrow.ini")) == "[EDITOR]\nSerialPort=2\n");
 }
 
 } // namespace

@@ -38,6 +38,7 @@ public:
         {
             return values_.value(app_ + '/' + s + '/' + k, def);
         }
+        QString failure() const override { return {}; }
 
     private:
         QString app_;

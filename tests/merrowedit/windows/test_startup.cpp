@@ -2,7 +2,10 @@
 #include "merrowedit/windows/Startup.h"
 #include "merrowedit/windows/frmSplash.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <gtest/gtest.h>
 
@@ -119,6 +122,38 @@ TEST_F(StartupTest, StoredSettingsAreReadBeforeTheVersionIsSet)
     const std::unique_ptr<Mwr_Rec> window = Main();
     EXPECT_EQ(EditorVersion, "2.43");
     EXPECT_FALSE(window->mnuTipsShow->isChecked());
+}
+
+// Settings that are there but cannot be read are named at start-up with the reason, and the
+// program says it works on the defaults; its saving exit says the file is not replaced and ends,
+// the parameter file saved.
+TEST_F(StartupTest, SettingsThatCannotBeReadAreNamedAtStartAndNotReplacedAtExit)
+{
+    services.settings.values["Merrow/EDITOR/SerialPort"] = "3";
+    services.settings.unreadable = "Is a directory";
+    services.messageBox.answers = {platform::MsgResult::OK, platform::MsgResult::Yes};
+    const std::unique_ptr<Mwr_Rec> window = Main();
+    const QString named = "Error, Merrow Settings File  /scripted/settings/Merrow.ini  can not be read.\r\n"
+                          "Is a directory\r\n";
+    EXPECT_EQ(services.messageBox.texts(),
+              (QStringList{named + "Merrow works on the default settings until the file is put right and Merrow is "
+                                   "started again. Saving on exit does not replace the file.",
+                           kQuestion199}));
+    EXPECT_EQ(services.messageBox.shown[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(SerialPort, 1);
+
+    int programEnds = 0;
+    window->endProgram = [&programEnds] { ++programEnds; };
+    services.messageBox.shown.clear();
+    services.messageBox.answers = {platform::MsgResult::Yes, platform::MsgResult::OK};
+    window->mnuExit->trigger();
+    EXPECT_EQ(services.messageBox.texts(),
+              (QStringList{" Do you want to save any changes? ",
+                           named + "The file is not replaced: the settings of this run are not saved."}));
+    EXPECT_EQ(services.settings.values.value("Merrow/EDITOR/SerialPort"), "3");
+    EXPECT_EQ(services.settings.values.size(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(kDataFileName)));
+    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(StartupTest, TheMainWindowOpensCentredInsideTheScreensAvailableArea)

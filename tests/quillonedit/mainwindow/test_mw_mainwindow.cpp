@@ -408,6 +408,26 @@ TEST_F(MainWindow, SettingsThatCannotBeSavedAtCloseAreNamedWithTheReason)
                                                 "/scripted/settings/Quillon.ini: Input/output error"});
 }
 
+// Settings that are there but cannot be read are named at start-up with the reason and the
+// defaults taken; closing says they are not saved and leaves the file as it was.
+TEST_F(MainWindow, SettingsThatCannotBeReadAreNamedAtStartAndNotReplacedAtClose)
+{
+    s.settings.values["Quillon/Printer/FontName"] = "Courier";
+    s.settings.unreadable = "Is a directory";
+    MDIForm1& win = load();
+    EXPECT_EQ(PrinterFontName, "Arial");
+    EXPECT_TRUE(win.close());
+    EXPECT_EQ(s.messageBox.texts(),
+              (QStringList{"The printer font and the recent files could not be read.\n"
+                           "/scripted/settings/Quillon.ini: Is a directory\n"
+                           "Quillon works on the default printer font and no recent files until the file is put right "
+                           "and Quillon is started again. Closing does not replace the file.",
+                           "The printer font and the recent files were not saved: their file could not be read at "
+                           "start-up and is not replaced.\n"
+                           "/scripted/settings/Quillon.ini: Is a directory"}));
+    EXPECT_EQ(s.settings.values, (QMap<QString, QString>{{"Quillon/Printer/FontName", "Courier"}}));
+}
+
 TEST_F(MainWindow, CancelAtTheClosingQuestionKeepsEverything)
 {
     MDIForm1& win = load();
