@@ -234,7 +234,7 @@ void GetRegistry()
     PrinterFontSize = stored->get(kPrinter, QStringLiteral("FontSize"), QString());
     if (PrinterFontSize.isEmpty())
         PrinterFontSize = QStringLiteral("10");
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kRecentFileCount; ++i)
         RecentFiles[i] = stored->get(kProjects, projectKey(i), QString());
 }
 
@@ -242,7 +242,7 @@ platform::WriteResult SaveRegistry()
 {
     std::vector<platform::Setting> values = {{kPrinter, QStringLiteral("FontName"), PrinterFontName},
                                              {kPrinter, QStringLiteral("FontSize"), PrinterFontSize}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kRecentFileCount; ++i)
         values.push_back({kProjects, projectKey(i), RecentFiles[i]});
     return platform::services().settings->saveAll(kSettingsApp, values);
 }
@@ -257,7 +257,7 @@ bool AddRecentFile(const QString& name)
     for (const QString& entry : RecentFiles)
         if (entry == name)
             return false;
-    for (int i = 3; i > 0; --i)
+    for (int i = kRecentFileCount - 1; i > 0; --i)
         RecentFiles[i] = RecentFiles[i - 1];
     RecentFiles[0] = name;
     return true;

@@ -19,8 +19,10 @@ inline const QString kSettingsApp = QStringLiteral("Quillon");
 
 inline QString PrinterFontName;   // "Printer" / "FontName"
 inline QString PrinterFontSize;   // "Printer" / "FontSize", kept as text exactly as stored
+// How many recent projects the list and the File menu hold.
+constexpr int kRecentFileCount = 4;
 // RecentFiles[0] is the newest entry ("Projects" / "File1"), RecentFiles[3] the oldest ("File4").
-inline std::array<QString, 4> RecentFiles;
+inline std::array<QString, kRecentFileCount> RecentFiles;
 
 // Back to the empty start-up values (tests).
 inline void resetRegistry()
