@@ -114,6 +114,68 @@ TEST_F(ReportTest, HeaderRowsAreEmphasisedAtTheirTabs)
     EXPECT_EQ(pageCount(), 1);
 }
 
+// Every titled section's block, its empty lines counted: from the line above it (the page's date
+// line, or the last row of the section before) through the title, its column headers where it has
+// them, down to its first row. A blank-line print started at the beginning of a line leaves two
+// empty lines, one started after a header row without its line end one.
+TEST_F(ReportTest, EverySectionTitleBlockHasItsEmptyLines)
+{
+    struct Block {
+        int box;
+        int document;
+        int section;
+        int emptyAbove;   // the page heading's two, and two for each blank-line print before the title
+        QString header;   // the column headers, trimmed; none: a further blank-line print
+        int emptyBelowHeader;
+    };
+    const QString none;
+    const std::vector<Block> blocks = {
+        {0, 0, 0, 4, none, 0},   {1, 0, 1, 4, none, 0},    {1, 7, 8, 4, none, 0},   {2, 0, 10, 4, none, 0},
+        {3, 0, 11, 4, none, 0},  {3, 7, 18, 4, none, 0},   {6, 0, 30, 4, none, 0},
+        {7, 0, 40, 4, "Time      Day Of Week         Month      Day Of Month       Command", 0},
+        {8, 0, 50, 4, none, 0},  {9, 0, 51, 4, none, 0},   {10, 0, 52, 4, none, 0}, {11, 0, 55, 4, none, 0},
+        {12, 0, 60, 4, none, 0}, {13, 0, 61, 4, none, 0},  {13, 15, 68, 4, none, 0},
+        {14, 0, 70, 4, "Frequency           Offset         TX Power       CTCSS Frequency", 1},
+        {15, 0, 80, 4, none, 0},
+        {16, 0, 90, 4, "Tone #1             Tone #2", 1},
+        {17, 0, 100, 4, "Tone #1 Hz-Ms       Delay     Tone #2 Hz-Ms       Delay     Tone #3 Hz-Ms", 2},
+        // Below the courtesy tones' last row and its empty line.
+        {17, 0, 110, 1 + 4, none, 0},
+        {18, 0, 120, 6, none, 0}, {19, 0, 130, 6, none, 0},
+    };
+    for (const Block& b : blocks) {
+        printer = {};
+        printer.portraitHeight = 2000;
+        ASSERT_EQ(run({b.box}).outcome, Outcome::Dispatched) << b.section;
+        const QString title = SubHeadingTitle(b.section);
+        QStringList page = lines(b.document, 0);
+        for (QString& line : page)
+            line = line.trimmed();
+        const qsizetype at = page.indexOf(title);
+        ASSERT_GT(at, 0) << b.section;
+        // From the line above the block, exclusive, to its first row, exclusive.
+        qsizetype from = at - 1;
+        while (from >= 0 && page[from].isEmpty())
+            --from;
+        qsizetype to = at + 1;
+        while (to < page.size() && page[to].isEmpty())
+            ++to;
+        if (!b.header.isEmpty() && to < page.size() && page[to] == b.header) {
+            ++to;
+            while (to < page.size() && page[to].isEmpty())
+                ++to;
+        }
+        ASSERT_GE(from, 0) << b.section;
+        ASSERT_LT(to, page.size()) << b.section << ": no row below the title";
+        QStringList expected = QStringList(b.emptyAbove, QString()) << title << "" << "";
+        if (b.header.isEmpty())
+            expected << "" << "";
+        else
+            expected << b.header << QStringList(b.emptyBelowHeader, QString());
+        EXPECT_EQ(page.mid(from + 1, to - from - 1), expected) << "section " << b.section;
+    }
+}
+
 // The job table: documents, pages, orientation and titles of each box alone.
 TEST_F(ReportTest, EachJobPrintsItsDocumentsAndPages)
 {
