@@ -417,6 +417,68 @@ TEST_F(ReportTest, NoTitleHeadingOrLabelEndsAPageAtAnyPageHeight)
     EXPECT_GT(pagesChecked, 2 * 651 * 3);
 }
 
+// A page too short to hold what opens rows with the first of them is refused before anything is
+// printed, with the reason, as a size too large is; a page that holds them gets rows only below
+// headings. At 10 points on the recording printer a portrait page needs its heading (4 empty lines,
+// file and date: 72 points), the CW title block (110.4), a zone heading (36) and a row (12):
+// 230.4 points; a landscape page its voice heading (4 empty lines, file, date, the 14.4-point
+// title, 2 empty lines: 110.4) and a row: 122.4.
+TEST_F(ReportTest, APageTooShortForItsHeadingsAndARowIsRefused)
+{
+    struct Paper {
+        double portrait;
+        double landscape;
+        QString refused;   // what the reason names; empty: printed
+    };
+    const std::vector<Paper> papers = {
+        {230.3, 540, "a page must hold its headings, a section title, a zone heading and a first row, 230.4 points in "
+                     "Arial, and this paper's pages hold 230.3"},
+        {120, 540, "230.4 points in Arial, and this paper's pages hold 120.0"},
+        {720, 122.3, "a page must hold its headings and a first row (a voice message page, landscape), 122.4 points "
+                     "in Arial, and this paper's pages hold 122.3"},
+        {230.4, 122.4, {}},
+    };
+    FillWidestImage();
+    for (const Paper& paper : papers) {
+        printer = {};
+        printer.portraitHeight = paper.portrait;
+        printer.landscapeHeight = paper.landscape;
+        const PrintRunResult r = run({0});
+        if (!paper.refused.isEmpty()) {
+            EXPECT_EQ(r.outcome, Outcome::Failed) << paper.portrait << " " << paper.landscape;
+            EXPECT_TRUE(r.error.startsWith("The printer's paper is too short for the report at the printer font size \"10\"")) << r.error.toStdString();
+            EXPECT_TRUE(r.error.contains(paper.refused)) << r.error.toStdString();
+            EXPECT_TRUE(r.error.endsWith("File > Printer Font changes it.")) << r.error.toStdString();
+            EXPECT_TRUE(printer.documents.empty());
+        } else {
+            EXPECT_EQ(r.outcome, Outcome::Dispatched) << r.error.toStdString();
+        }
+    }
+
+    // From the least heights up, the page foot falling everywhere in the headings and rows: every
+    // page starts with its heading, and whatever a page holds below it holds rows.
+    int pages = 0;
+    for (double extra = 0; extra <= 48; extra += 0.6) {
+        printer = {};
+        printer.portraitHeight = 230.4 + extra;
+        printer.landscapeHeight = 122.4 + extra;
+        ASSERT_EQ(run({4, 12, 13, 17, 19}).outcome, Outcome::Dispatched) << extra;
+        for (std::size_t d = 0; d < printer.documents.size(); ++d)
+            for (std::size_t p = 0; p < printer.documents[d].pages.size(); ++p) {
+                const auto& page = printer.documents[d].pages[p];
+                const auto file = std::find_if(page.begin(), page.end(), [](const auto& item) { return !item.text.trimmed().isEmpty(); });
+                ASSERT_NE(file, page.end());
+                EXPECT_TRUE(file->text.startsWith("File: ")) << "height +" << extra << ", document " << d + 1 << " page "
+                                                             << p + 1 << " starts with \"" << file->text.toStdString() << "\"";
+                for (const auto& item : page)
+                    EXPECT_LE(item.top + item.size * 1.2, (printer.documents[d].pageOrientations[p] == 2 ? printer.landscapeHeight : printer.portraitHeight) + 1e-6)
+                        << "height +" << extra << ": \"" << item.text.toStdString() << "\" passes the foot";
+                ++pages;
+            }
+    }
+    EXPECT_GT(pages, 81 * 40);
+}
+
 // A text too long for the room right of its column goes on, under that column, on the lines
 // below; the row's lines count for the page break and nothing passes the right edge or the foot.
 TEST_F(ReportTest, ALongTextContinuesUnderItsColumnAndCountsForThePageBreak)
