@@ -64,6 +64,15 @@ double LinePrinter::printableWidthIn(int orientation)
     return width;
 }
 
+double LinePrinter::printableHeightIn(int orientation)
+{
+    const int inForce = orientation_;
+    orientation_ = orientation == 2 ? 2 : 1;
+    const double height = pageHeight();
+    orientation_ = inForce;
+    return height;
+}
+
 bool LinePrinter::setCurrentX(double x)
 {
     if (!std::isfinite(x))

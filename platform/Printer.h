@@ -70,6 +70,8 @@ public:
     // The printable height of the page being printed (the layout value in force) and the height
     // of one line in the current font, in points, so callers can see a page is about to fill up.
     virtual double printableHeight() = 0;
+    // The printable height the paper has in layout value 1 or 2, whichever is in force.
+    virtual double printableHeightIn(int orientation) = 0;
     virtual double lineSpacing() = 0;
 
     virtual QString lastError() const = 0;
@@ -104,6 +106,7 @@ public:
     void abortRun() override;
     bool inRun() const override { return inRun_; }
     double printableHeight() override { return pageHeight(); }
+    double printableHeightIn(int orientation) override;
     double lineSpacing() override { return lineHeight(); }
 
     QString lastError() const override { return error_; }

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 
 #include <cerrno>
@@ -103,6 +104,37 @@ QPrinter& QtPrinter::printer()
     return *printer_;
 }
 
+std::unique_ptr<QPrinter> QtPrinter::printerForDocument()
+{
+    QPrinter& chosen = printer();
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    job->setOutputFormat(chosen.outputFormat());
+    if (chosen.outputFormat() == QPrinter::NativeFormat)
+        job->setPrinterName(chosen.printerName());
+    // A file name switches a printer to printing into that file: set only when one was chosen.
+    if (!chosen.outputFileName().isEmpty())
+        job->setOutputFileName(chosen.outputFileName());
+    job->setResolution(chosen.resolution());
+    job->setPageLayout(chosen.pageLayout());
+    job->setFullPage(chosen.fullPage());
+    job->setCopyCount(chosen.copyCount());
+    job->setCollateCopies(chosen.collateCopies());
+    job->setColorMode(chosen.colorMode());
+    job->setDuplex(chosen.duplex());
+    job->setPageOrder(chosen.pageOrder());
+    job->setPaperSource(chosen.paperSource());
+    job->setDocName(chosen.docName());
+    job->setCreator(chosen.creator());
+    job->setFontEmbeddingEnabled(chosen.fontEmbeddingEnabled());
+    job->setPdfVersion(chosen.pdfVersion());
+    // The options the printer dialog gives the system's print service (pages per sheet, banner
+    // pages, the driver's own settings) are kept by the engine under this key of Qt's.
+    const auto serviceOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    if (QPrintEngine* from = chosen.printEngine(); from && job->printEngine())
+        job->printEngine()->setProperty(serviceOptions, from->property(serviceOptions));
+    return job;
+}
+
 bool QtPrinter::selectPrinter()
 {
     error_.clear();
@@ -147,17 +179,19 @@ double QtPrinter::scale()
 
 void QtPrinter::applyOrientation()
 {
-    printer().setPageOrientation(orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (job_)
+        job_->setPageOrientation(orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool QtPrinter::beginDocument()
 {
     if (!chosen_)
         return fail(QStringLiteral("No printer has been chosen"));
+    job_ = printerForDocument();
     applyOrientation();
-    if (printer().outputFormat() == QPrinter::PdfFormat || !printer().outputFileName().isEmpty()) {
+    if (job_->outputFormat() == QPrinter::PdfFormat || !job_->outputFileName().isEmpty()) {
         if (target_.isEmpty())
-            target_ = printer().outputFileName();
+            target_ = job_->outputFileName();
         // The scratch file is made now, so a folder that cannot take the file fails the first
         // line, not the end of a long run.
         staged_ = std::make_unique<StagedFile>(target_);
@@ -174,11 +208,11 @@ bool QtPrinter::beginDocument()
             discardOutput();
             return fail(QStringLiteral("No memory for the print file: %1").arg(why));
         }
-        printer().setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memoryFd_));
+        job_->setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memoryFd_));
     }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer())) {
-        const QString where = target_.isEmpty() ? printer().printerName() : target_;
+    if (!painter_->begin(job_.get())) {
+        const QString where = target_.isEmpty() ? job_->printerName() : target_;
         discardOutput();
         return fail(QStringLiteral("Printing could not start on \"%1\"").arg(where));
     }
@@ -191,7 +225,7 @@ bool QtPrinter::beginPage()
     if (!painter_ || !painter_->isActive())
         return fail(QStringLiteral("No document is open on the printer"));
     applyOrientation();
-    if (!printer().newPage()) {
+    if (!job_->newPage()) {
         // A long run into a file stops here when the file-size limit cut the engine's writes.
         const qint64 kept = memoryFileSize(memoryFd_);
         if (staged_ && kept >= 0 && atFileSizeLimit(kept))
@@ -217,7 +251,7 @@ bool QtPrinter::finishJob()
 {
     if (!painter_)
         return true;
-    const bool ok = painter_->end() && printer().printerState() != QPrinter::Error;
+    const bool ok = painter_->end() && job_->printerState() != QPrinter::Error;
     painter_.reset();
     if (!ok) {
         discardOutput();
@@ -242,16 +276,13 @@ void QtPrinter::discardOutput()
 {
     if (painter_) {
         if (painter_->isActive()) {
-            printer().abort();
+            job_->abort();
             painter_->end();
         }
         painter_.reset();
     }
-    if (staged_) {
-        staged_.reset();   // removes the scratch file unless it has taken the target's place
-        if (printer_)
-            printer_->setOutputFileName(target_);
-    }
+    job_.reset();
+    staged_.reset();   // removes the scratch file unless it has taken the target's place
     if (memoryFd_ >= 0) {
         ::close(memoryFd_);
         memoryFd_ = -1;
@@ -266,7 +297,7 @@ bool QtPrinter::drawText(double x, double top, const QString& text)
     painter_->setFont(qtFont());
     const QFontMetricsF metrics(painter_->font(), painter_->device());
     painter_->drawText(QPointF(x * s, top * s + metrics.ascent()), text);
-    if (printer().printerState() == QPrinter::Error)
+    if (job_->printerState() == QPrinter::Error)
         return fail(QStringLiteral("The printer reported an error"));
     return true;
 }

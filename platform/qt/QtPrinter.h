@@ -40,7 +40,12 @@ protected:
     double pageHeight() override;
 
 private:
+    // The printer and paper the user chose, kept between documents; it also measures.
     QPrinter& printer();
+    // A fresh printer for the document about to begin, with every setting of the chosen one: the
+    // print engine keeps what a document cut short left of its output, and then writes nothing
+    // of the next document that same engine prints.
+    std::unique_ptr<QPrinter> printerForDocument();
     QFont qtFont() const;
     // Device units per point.
     double scale();
@@ -54,6 +59,7 @@ private:
     int memoryFd_ = -1;
     std::unique_ptr<StagedFile> staged_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> job_;   // prints the open document or run; none between them
     std::unique_ptr<QPainter> painter_;
     bool chosen_ = false;
 };

@@ -185,7 +185,7 @@ void MDIForm1::buildMenus()
     mnuPrtFont = addItem(mnuFile, QStringLiteral("Printer &Font..."), QStringLiteral("mnuPrtFont"));
     mnuPrint = addItem(mnuFile, QStringLiteral("&Print..."), QStringLiteral("mnuPrint"));
     mnuFile->addSeparator();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
         mnuFileList[i] = addItem(mnuFile, QString(), QStringLiteral("mnuFileList_%1").arg(i));
         mnuFileList[i]->setVisible(false);
         connect(mnuFileList[i], &QAction::triggered, this, [this, i] { mnuFileList_Click(i); });
@@ -378,7 +378,7 @@ void MDIForm1::ProcessFileList(const QString& name)
 void MDIForm1::DisplayFileList()
 {
     bool any = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
         if (RecentFiles[i].isEmpty())
             continue;
         mnuFileList[i]->setText(RecentFileCaption(i + 1, RecentFiles[i]));
@@ -391,7 +391,7 @@ void MDIForm1::DisplayFileList()
 
 void MDIForm1::mnuFileList_Click(int index)
 {
-    if (index < 0 || index > 3 || RecentFiles[index].isEmpty())
+    if (index < 0 || index >= kRecentFileCount || RecentFiles[index].isEmpty())
         return;
     const QString name = RecentFiles[index];   // a copy: the open may reorder the list
     ProcessOpen(name, *this);

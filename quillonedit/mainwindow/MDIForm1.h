@@ -2,6 +2,7 @@
 // The editor's main window: the menus that lead to every editor, the status bar with the project
 // name, the change mark and the date, and the closing question.
 #include "quillonedit/mainwindow/FileMenu.h"
+#include "quillonedit/mainwindow/Registry.h"
 #include "quillonedit/mainwindow/frmKeyPad.h"
 
 #include <QMainWindow>
@@ -111,7 +112,7 @@ public:
           *mnuTools = nullptr, *mnuHelp = nullptr;
     QAction *mnuOpen = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuConfig = nullptr, *mnuFlush = nullptr,
             *mnuPrtFont = nullptr, *mnuPrint = nullptr, *mnuSep4 = nullptr, *mnuExit = nullptr;
-    std::array<QAction*, 4> mnuFileList{};
+    std::array<QAction*, kRecentFileCount> mnuFileList{};
     std::array<QAction*, 9> mnuCodesItem{};    // mnuCodes_0 .. mnuCodes_8
     std::array<QAction*, 9> mnuTimersItem{};   // mnuTimers_0 .. mnuTimers_8
     QAction* mnuUnlock = nullptr;

@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -22,6 +21,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -60,11 +60,18 @@ std::vector<FontFace> FacesOf(const QString& family)
     return faces;
 }
 
+std::function<QStringList()>& familiesForTests()
+{
+    static std::function<QStringList()> families;
+    return families;
+}
+
 // The printer font dialog: a family, and a size from the smallest to the largest the report fits
-// the paper with in that family. Reports print the family's regular face, so it lists only families
-// that have one, and that is the only face it shows. The size box shows what is typed; a size
-// outside the range written beside it keeps OK greyed, so what OK hands back is what the box and
-// the sample show.
+// the paper with in that family. Reports print the family's text face, so it lists only families
+// that have one, and that is the only face it shows; a stored family it does not list (one removed
+// from the machine, say) stands first, as stored. The size box shows what is typed, whichever
+// family is shown; a size outside the range written beside it keeps OK greyed, so what OK hands
+// back is what the box and the sample show.
 class PrintFontDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -75,8 +82,13 @@ public:
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         family_ = new QComboBox(this);
         family_->setObjectName(QStringLiteral("family"));
-        family_->addItems(ReportFontFamilies());
-        family_->setCurrentIndex(listedFamily(current.name));
+        family_->addItems(familiesForTests() ? familiesForTests()() : ReportFontFamilies());
+        int row = family_->findText(current.name, Qt::MatchFixedString);
+        if (row < 0 && !current.name.isEmpty()) {
+            family_->insertItem(0, current.name);
+            row = 0;
+        }
+        family_->setCurrentIndex(std::max(row, 0));
         size_ = new QLineEdit(this);
         size_->setObjectName(QStringLiteral("size"));
         // Digits only; whether the number is a size the report can print is judged beside it.
@@ -142,16 +154,6 @@ protected:
     }
 
 private:
-    // The row of the listed family a stored name stands for: the name itself, else the family a
-    // font of that name resolves to, else the first.
-    int listedFamily(const QString& name) const
-    {
-        int row = family_->findText(name, Qt::MatchFixedString);
-        if (row < 0)
-            row = family_->findText(FamilyWithoutMaker(QFontInfo(QFont(name)).family()), Qt::MatchFixedString);
-        return std::max(row, 0);
-    }
-
     int typedSize(bool* whole) const { return size_->text().toInt(whole); }
 
     bool usable() const
@@ -172,11 +174,6 @@ private:
             for (int size = int(kMinPrintFontSize); size <= largest; ++size)
                 sizes_->addItem(QString::number(size));
         }
-        // A size this family cannot print becomes the largest it can, in the box for all to see.
-        bool whole = false;
-        const int typed = typedSize(&whole);
-        if (whole && typed > largest)
-            size_->setText(QString::number(largest));
         sizeChanged();
     }
 
@@ -185,11 +182,8 @@ private:
         const bool fits = usable();
         ok_->setEnabled(fits);
         const QSignalBlocker quiet(sizes_);
-        const QList<QListWidgetItem*> found = sizes_->findItems(size_->text(), Qt::MatchExactly);
-        if (fits && !found.isEmpty())
-            sizes_->setCurrentItem(found.front());
-        else
-            sizes_->setCurrentRow(-1);
+        // The row of the size as a number: "07" and "+8" are 7 and 8.
+        sizes_->setCurrentRow(fits ? typedSize(nullptr) - int(kMinPrintFontSize) : -1);
         if (fits) {
             QFont regular(family_->currentText());
             regular.setStyle(QFont::StyleNormal);
@@ -235,7 +229,7 @@ void GetRegistry()
     PrinterFontSize = stored->get(kPrinter, QStringLiteral("FontSize"), QString());
     if (PrinterFontSize.isEmpty())
         PrinterFontSize = QStringLiteral("10");
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kRecentFileCount; ++i)
         RecentFiles[i] = stored->get(kProjects, projectKey(i), QString());
 }
 
@@ -243,7 +237,7 @@ platform::WriteResult SaveRegistry()
 {
     std::vector<platform::Setting> values = {{kPrinter, QStringLiteral("FontName"), PrinterFontName},
                                              {kPrinter, QStringLiteral("FontSize"), PrinterFontSize}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kRecentFileCount; ++i)
         values.push_back({kProjects, projectKey(i), RecentFiles[i]});
     return platform::services().settings->saveAll(kSettingsApp, values);
 }
@@ -258,7 +252,7 @@ bool AddRecentFile(const QString& name)
     for (const QString& entry : RecentFiles)
         if (entry == name)
             return false;
-    for (int i = 3; i > 0; --i)
+    for (int i = kRecentFileCount - 1; i > 0; --i)
         RecentFiles[i] = RecentFiles[i - 1];
     RecentFiles[0] = name;
     return true;
@@ -294,9 +288,10 @@ QString PrintFontSizeText(double size)
 
 bool HasReportFace(const std::vector<FontFace>& faces)
 {
-    // Nearer to normal than to light or medium: fontconfig's "Book" weight counts as normal.
+    // A text face need not be Regular: URW Bookman's is Light, URW Gothic's Book. Thinner and
+    // bolder faces are no text faces.
     return std::any_of(faces.begin(), faces.end(), [](const FontFace& face) {
-        return face.style == QFont::StyleNormal && std::abs(face.weight - int(QFont::Normal)) < 50;
+        return face.style == QFont::StyleNormal && face.weight >= int(QFont::Light) && face.weight <= int(QFont::DemiBold);
     });
 }
 
@@ -306,23 +301,28 @@ QString FamilyWithoutMaker(const QString& family)
     return QString(family).remove(maker);
 }
 
-QStringList ReportFontFamilies(const QStringList& listed, const std::function<std::vector<FontFace>(const QString&)>& facesOf)
+QStringList ReportFontFamilies(const QStringList& listed, const std::function<std::vector<FontFace>(const QString&)>& facesOf,
+                               const std::function<bool(const QString&)>& isSymbolFont)
 {
     // A font asked for by a bare name is matched among the faces of every maker of that name, so
     // those are the faces the name is judged by. (The database's own styles of a bare name keep
     // one face for each style name, whichever maker's comes first.)
+    // A symbol font prints every letter as a picture, whichever maker's the name reaches.
     QStringList names;
     QHash<QString, std::vector<FontFace>> faces;
+    QSet<QString> symbols;
     for (const QString& family : listed) {
         const QString name = FamilyWithoutMaker(family);
         if (!names.contains(name))
             names << name;
         const std::vector<FontFace> own = facesOf(family);
         faces[name].insert(faces[name].end(), own.begin(), own.end());
+        if (isSymbolFont(family))
+            symbols.insert(name);
     }
     QStringList families;
     for (const QString& name : names)
-        if (HasReportFace(faces.value(name)))
+        if (!symbols.contains(name) && HasReportFace(faces.value(name)))
             families << name;
     return families;
 }
@@ -333,8 +333,12 @@ QStringList ReportFontFamilies()
     for (const QString& family : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isSmoothlyScalable(family))
             scalable << family;
-    return ReportFontFamilies(scalable, FacesOf);
+    return ReportFontFamilies(scalable, FacesOf, [](const QString& family) {
+        return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+    });
 }
+
+void setReportFontFamiliesForTests(std::function<QStringList()> families) { familiesForTests() = std::move(families); }
 
 void setFontChooser(FontChooser chooser) { chooserSlot() = std::move(chooser); }
 

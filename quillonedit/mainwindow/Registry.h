@@ -19,8 +19,10 @@ inline const QString kSettingsApp = QStringLiteral("Quillon");
 
 inline QString PrinterFontName;   // "Printer" / "FontName"
 inline QString PrinterFontSize;   // "Printer" / "FontSize", kept as text exactly as stored
+// How many recent projects the list and the File menu hold.
+constexpr int kRecentFileCount = 4;
 // RecentFiles[0] is the newest entry ("Projects" / "File1"), RecentFiles[3] the oldest ("File4").
-inline std::array<QString, 4> RecentFiles;
+inline std::array<QString, kRecentFileCount> RecentFiles;
 
 // Why the last GetRegistry read nothing though the settings are there (a folder in the file's
 // place, a file too large or not readable for the user): the defaults are then used, and the store
@@ -71,20 +73,28 @@ struct FontFace {
     QFont::Style style = QFont::StyleNormal;
     int weight = QFont::Normal;
 };
-// Whether a family's faces hold the one the reports print: upright, normal weight.
+// Whether a family's faces hold one the reports can print as their text: upright, from light to
+// demibold (a Light, Book, Regular, Medium or Demi face; a font asked for at normal weight gets the
+// nearest of them).
 bool HasReportFace(const std::vector<FontFace>& faces);
 // A family as the font database names it, without the " [maker]" it adds when two makers give
 // one name: the name a font is asked for by, and the one stored.
 QString FamilyWithoutMaker(const QString& family);
-// The families the printer font dialog offers: scalable ones with the face the reports print,
-// each named once, without its maker.
+// The families the printer font dialog offers: scalable ones with a face the reports can print,
+// and no symbol fonts (their letters are pictures), each named once, without its maker.
 QStringList ReportFontFamilies();
-// The same over a list of families as the font database names them and their faces: a name
-// several makers give is offered when any of them has the face.
-QStringList ReportFontFamilies(const QStringList& listed, const std::function<std::vector<FontFace>(const QString&)>& facesOf);
+// The same over a list of families as the font database names them, their faces and whether they
+// are symbol fonts: a name several makers give is offered when any of them has the face and none
+// is a symbol font.
+QStringList ReportFontFamilies(const QStringList& listed, const std::function<std::vector<FontFace>(const QString&)>& facesOf,
+                               const std::function<bool(const QString&)>& isSymbolFont);
+// Replaces the font database's families in the printer font dialog (tests); an empty function
+// puts the database back.
+void setReportFontFamiliesForTests(std::function<QStringList()> families);
 
-// File > Printer Font: shows the font dialog with the current printer font and keeps the choice,
-// its size held within the sizes a report page can print.
+// File > Printer Font: shows the font dialog with the current printer font, as stored even when
+// the dialog does not list its family, and keeps the choice, its size held within the sizes a
+// report page can print.
 void SelectPrintFont();
 
 } // namespace quillon

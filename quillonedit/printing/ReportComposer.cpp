@@ -259,7 +259,73 @@ bool ReportComposer::PrinterInit()
         throw PrintError(QStringLiteral("The printer font size \"%1\" is too large for the report's columns on this paper: %2. %3")
                              .arg(setup_.fontSize, fits, change));
     }
+    // A page too short for its headings and a row would have the printer start pages of its own,
+    // rows on them without any heading: such a paper is refused before anything is printed.
+    for (const int orientation : {1, 2}) {
+        const double least = leastPageHeight(orientation, *size);
+        const double height = printer_.printableHeightIn(orientation);
+        if (height + kEpsilon < least) {
+            const QString opening = orientation == 1
+                                        ? QStringLiteral("its headings, a section title, a zone heading and a first row")
+                                        : QStringLiteral("its headings and a first row (a voice message page, landscape)");
+            throw PrintError(QStringLiteral("The printer's paper is too short for the report at the printer font size "
+                                            "\"%1\": a page must hold %2, %3 points in %4, and this paper's pages hold %5. %6")
+                                 .arg(setup_.fontSize, opening, QString::number(least, 'f', 1), setup_.fontName,
+                                      QString::number(height, 'f', 1), change));
+        }
+    }
+    check(printer_.setFont({setup_.fontName, *size, false, false}));
     return true;
+}
+
+double ReportComposer::leastPageHeight(int orientation, double runSize)
+{
+    const double width = printer_.printableWidthIn(orientation);
+    fontSize(wholeSize_);
+    const double line = printer_.lineSpacing();
+    const double fileAndDate = (layout(kPageHeadingTable.cells({FileLineText(setup_.fileName)}), width).lines +
+                                layout(kPageHeadingTable.cells({DateLineText(setup_.date)}), width).lines) *
+                               line;
+    if (orientation == 2) {
+        // Two blank-line prints in the size in force, then file and date, the title, a blank-line
+        // print and the row.
+        check(printer_.setFontSize(std::max(runSize, double(wholeSize_))));
+        const double blanks = 4 * printer_.lineSpacing();
+        fontSize(wholeSize_ + 2);
+        const double title = printer_.lineSpacing();
+        fontSize(wholeSize_);
+        return blanks + fileAndDate + title + 3 * line;
+    }
+    double title = 0;
+    for (int section = 0; section <= 130; ++section) {
+        if (SubHeadingTitle(section).isEmpty())
+            continue;
+        fontSize(wholeSize_);
+        title = std::max(title, titleBlock(SectionTitle(section), false));
+    }
+    double heading = 0;
+    for (const ReportTable* table : AllReportTables()) {
+        if (!table->emphasised)
+            continue;
+        std::vector<QStringList> texts;
+        std::size_t rows = 0;
+        for (const ReportColumn& column : table->columns) {
+            texts.push_back(column.widest ? column.widest(printer_) : QStringList());
+            rows = std::max(rows, std::size_t(texts.back().size()));
+        }
+        for (std::size_t r = 0; r < rows; ++r) {
+            std::vector<ReportCell> cells;
+            for (std::size_t c = 0; c < table->columns.size(); ++c)
+                cells.push_back({table->columns[c].tab, texts[c].value(qsizetype(r))});
+            // As heading() measures it.
+            check(printer_.setEmphasis(true));
+            const double lines = linesHeight(layout(cells, width).lines);
+            check(printer_.setEmphasis(false));
+            heading = std::max(heading, lines + linesHeight(2));
+        }
+    }
+    // The heading's blank-line prints, file and date; the title block; the heading; the row.
+    return 4 * line + fileAndDate + title + heading + line;
 }
 
 void ReportComposer::openPage()
@@ -404,8 +470,9 @@ double ReportComposer::titleBlock(const ReportTitle& title, bool print)
 
 void ReportComposer::ensureRoom(double height)
 {
-    // A page holding only its headings gains nothing from another one: a row taller than the
-    // room below them goes on below them, its lines continuing on pages of their own.
+    // A page holding only its headings gains nothing from another one. PrinterInit refused a paper
+    // too short for them and a row's first line, so the row starts below them; the lines of one
+    // taller than the room left go on to the next pages, each headed again (printLaidOut).
     if (continuing_ || opener_ == Opener::None || !pageHasBody_)
         return;
     const double y = printer_.currentY();
@@ -427,7 +494,7 @@ void ReportComposer::ensureRoom(double height)
     if (section)
         printTitle(*section);
     // Rows continued from the last page go on under their heading again, which is still heading
-    // matter: the page holds no row yet.
+    // matter: the page holds no row yet, and has room for the first line of one.
     if (group) {
         printHeld(*group);
         pageHasBody_ = false;
@@ -498,8 +565,12 @@ QStringList ReportComposer::wrapped(const QString& text, double room)
 
 ReportComposer::Laid ReportComposer::layout(const std::vector<ReportCell>& items)
 {
+    return layout(items, printer_.printableWidth());
+}
+
+ReportComposer::Laid ReportComposer::layout(const std::vector<ReportCell>& items, double width)
+{
     Laid laid;
-    const double width = printer_.printableWidth();
     const double blank = printer_.textWidth(QStringLiteral(" "));
     std::vector<double> ends;   // where the text on each line of the row ends
     int start = 0;              // the line the previous cell began on

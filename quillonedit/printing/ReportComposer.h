@@ -72,7 +72,8 @@ public:
     ReportComposer(platform::Printer& printer, ReportSetup setup);
 
     // Sets the run's printer font from the settings (throws for a size that is no number, one
-    // outside the printable range, or one at which the widest rows do not fit the paper).
+    // outside the printable range, or one at which the widest rows do not fit the paper, and for
+    // a paper whose pages are too short to hold what opens a page's rows with the first of them).
     bool PrinterInit();
 
     // Page openers of the job table: the page-start hook, then the heading.
@@ -136,6 +137,12 @@ private:
     // down to the first line below where it keeps that distance, and the cells after it follow
     // it down.
     Laid layout(const std::vector<ReportCell>& cells);
+    Laid layout(const std::vector<ReportCell>& cells, double width);
+    // The least page height, in layout value `orientation`, that holds what opens rows there with
+    // the first row's first line: in portrait the page heading, the tallest section title block
+    // and the tallest heading over rows; in landscape the voice page heading. `runSize` is the
+    // run's font size, in force before the first heading sets the page's.
+    double leastPageHeight(int orientation, double runSize);
     // Prints a laid-out row; leaves the position on its last line.
     void printLaidOut(const Laid& laid);
     void cells(const std::vector<ReportCell>& cells);

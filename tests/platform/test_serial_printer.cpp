@@ -9,14 +9,19 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -446,6 +451,69 @@ TEST_F(QtPrinterPdf, ALongRunCutShortByTheFileSizeLimitSaysFileTooLarge)
     EXPECT_LT(pages, 2000);
     EXPECT_EQ(error, "The file could not be written: " + pdf + ": " + std::strerror(EFBIG));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::System).isEmpty());
+}
+
+// A print cut off by the file-size limit leaves nothing behind in the printer: once the limit is
+// lifted, the next document on the same printer, and the next run, are whole, on the paper the
+// user chose in the printer dialog.
+TEST_F(QtPrinterPdf, APrintCutOffNeverBreaksTheNext)
+{
+    const QString pdf = dir.filePath("next.pdf");
+    QtPrinter printer;
+    // The printer dialog shows the printer's settings and OK keeps them. Those the user chose once:
+    // A5 paper, into the PDF file.
+    const auto select = [&](bool ok) {
+        QTimer::singleShot(0, [&, ok] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!ok) {
+                dialog->printer()->setOutputFileName(pdf);
+                dialog->printer()->setPageSize(QPageSize(QPageSize::A5));
+                dialog->reject();
+            } else {
+                dialog->accept();
+            }
+        });
+        return printer.selectPrinter();
+    };
+    ASSERT_FALSE(select(false));
+    const auto print = [&](const QString& text, int pages, bool run) {
+        bool ok = select(true) && printer.setFont({"DejaVu Sans", 10, false, false}) && (!run || printer.beginRun());
+        for (int page = 1; ok && page <= pages; ++page)
+            ok = printer.printText(QStringLiteral("%1 page %2").arg(text).arg(page))
+                 && (page == pages || printer.newPage());
+        ok = ok && (run ? printer.endRun() : printer.endDoc());
+        const QString error = ok ? QString() : printer.lastError();
+        printer.abortRun();
+        return error;
+    };
+    const auto paper = [&pdf] {
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished(30000);
+        return QRegularExpression("Page size: *([^\\n]*)").match(QString::fromUtf8(info.readAllStandardOutput())).captured(1);
+    };
+    ASSERT_EQ(print("Before", 1, false), "");
+    const QString before = PdfText(pdf);
+    EXPECT_TRUE(paper().contains("(A5)")) << paper().toStdString();
+    for (const bool run : {false, true}) {
+        SCOPED_TRACE(run ? "run" : "document");
+        QString error;
+        {
+            // Cut off between pages, and at its end.
+            const FileSizeLimit full(4000);
+            error = print("Cut off", 200, run) + "; " + print("Cut off", 1, run);
+        }
+        EXPECT_EQ(error, QStringLiteral("The file could not be written: %1: %2; The file could not be written: %1: %2")
+                             .arg(pdf, std::strerror(EFBIG)))
+            << error.toStdString();
+        EXPECT_EQ(PdfText(pdf), before);
+        EXPECT_EQ(print("Whole again", 2, run), "");
+        EXPECT_EQ(PdfPages(pdf), (QStringList{"Whole again page 1\n", "Whole again page 2\n"}));
+        EXPECT_TRUE(paper().contains("(A5)")) << paper().toStdString();
+        ASSERT_EQ(print("Before", 1, false), "");
+    }
 }
 
 // The PDF is written beside its name under a marked temporary name, and a print that completes

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,11 +30,13 @@ protected:
     {
         resetRegistry();
         setFontChooser({});
+        setReportFontFamiliesForTests({});
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void TearDown() override
     {
         setFontChooser({});
+        setReportFontFamiliesForTests({});
         QLocale::setDefault(QLocale::c());
     }
     platform::doubles::ScriptedServices s;
@@ -48,6 +51,27 @@ struct FontDialog {
     QListWidget* sizes = nullptr;
     QLabel* sample = nullptr;
     QPushButton* ok = nullptr;
+};
+
+// Measures on the recording printer's paper as it does, but "Wide Sans" at twice the width of
+// every other family: the report fits that family up to 6 points, the others up to 12.
+class FamilyWidths final : public platform::LinePrinter {
+public:
+    bool selectPrinter() override { return true; }
+
+protected:
+    bool beginDocument() override { return fail(QStringLiteral("Only measures")); }
+    bool beginPage() override { return fail(QStringLiteral("Only measures")); }
+    bool finishDocument() override { return true; }
+    bool drawText(double, double, const QString&) override { return fail(QStringLiteral("Only measures")); }
+    double measure(const QString& text) override { return text.size() * charWidth(effectiveFont()); }
+    double averageCharWidth() override { return charWidth(font()); }
+    double lineHeight() override { return font().size * 1.2; }
+    double pageWidth() override { return orientation() == 2 ? 720 : 540; }
+    double pageHeight() override { return orientation() == 2 ? 540 : 720; }
+
+private:
+    static double charWidth(const platform::PrinterFont& f) { return f.size / 2 * (f.name == "Wide Sans" ? 2 : 1); }
 };
 
 // File > Printer Font with the real dialog, `drive` acting as the user once it is open. A dialog a
@@ -227,7 +251,7 @@ TEST_F(Settings, AStoredSizeThatIsNotANumberStillOpensTheDialog)
 TEST_F(Settings, ThePrinterFontDialogShowsOnlyWhatItStores)
 {
     PrinterFontName = "DejaVu Sans";
-    PrinterFontSize = "20";   // more than the paper takes: the dialog opens on the largest it does
+    PrinterFontSize = "20";   // more than the paper takes: shown as stored, OK greyed
     bool ran = false;
     SelectPrintFontDrivenBy([&](const FontDialog& d) {
         [[maybe_unused]] const auto& [dialog, family, size, range, sizes, sample, ok] = d;
@@ -243,7 +267,12 @@ TEST_F(Settings, ThePrinterFontDialogShowsOnlyWhatItStores)
             listed << family->itemText(i);
         EXPECT_EQ(listed, ReportFontFamilies());
         EXPECT_EQ(shownSizes(), (QStringList{"4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        EXPECT_EQ(size->text(), "20");
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(sizes->currentRow(), -1);
+        sizes->setCurrentRow(shownSizes().indexOf("12"));
         EXPECT_EQ(size->text(), "12");
+        EXPECT_TRUE(ok->isEnabled());
         EXPECT_EQ(sample->font().pointSize(), 12);
         EXPECT_EQ(sample->font().style(), QFont::StyleNormal);
         EXPECT_EQ(sample->font().weight(), QFont::Normal);
@@ -304,6 +333,90 @@ TEST_F(Settings, ThePrinterFontDialogRefusesASizeOutOfRangeAsTyped)
     EXPECT_EQ(PrinterFontSize, "12");
 }
 
+// A stored family the dialog does not list (a font removed from the machine, or one whose faces the
+// font database names otherwise) is shown first, as stored, and OK keeps it with the stored size.
+TEST_F(Settings, APrinterFontFamilyTheDialogDoesNotListIsShownAndKept)
+{
+    setReportFontFamiliesForTests([] { return QStringList{"DejaVu Sans", "DejaVu Serif"}; });
+    for (const QString stored : {"Removed Font", "Arial"}) {
+        PrinterFontName = stored;
+        PrinterFontSize = "9";
+        bool ran = false;
+        SelectPrintFontDrivenBy([&](const FontDialog& d) {
+            EXPECT_EQ(d.family->currentText(), stored);
+            EXPECT_EQ(d.family->count(), 3);
+            EXPECT_EQ(d.size->text(), "9");
+            EXPECT_TRUE(d.ok->isEnabled());
+            ran = true;
+            QTest::keyClick(d.family, Qt::Key_Return);
+        });
+        ASSERT_TRUE(ran) << stored.toStdString();
+        EXPECT_EQ(PrinterFontName, stored);
+        EXPECT_EQ(PrinterFontSize, "9");
+    }
+}
+
+// Browsing the families leaves the size as typed: a family that cannot print it greys OK, and
+// going back to one that can makes it usable again; Enter then stores what the box shows.
+TEST_F(Settings, BrowsingPrinterFontFamiliesNeverChangesTheSize)
+{
+    FamilyWidths widths;
+    s.printer.metrics = &widths;
+    setReportFontFamiliesForTests([] { return QStringList{"DejaVu Sans", "Wide Sans"}; });
+    PrinterFontName = "DejaVu Sans";
+    PrinterFontSize = "10";
+    bool ran = false;
+    SelectPrintFontDrivenBy([&](const FontDialog& d) {
+        EXPECT_EQ(d.range->text(), "4 to 12");
+        QTest::keyClick(d.family, Qt::Key_Down);
+        EXPECT_EQ(d.family->currentText(), "Wide Sans");
+        EXPECT_EQ(d.range->text(), "4 to 6");
+        EXPECT_EQ(d.size->text(), "10");
+        EXPECT_FALSE(d.ok->isEnabled());
+        EXPECT_EQ(d.sizes->currentRow(), -1);
+        QTest::keyClick(d.family, Qt::Key_Return);   // OK is greyed: nothing is stored
+        ASSERT_TRUE(d.dialog->isVisible());
+        QTest::keyClick(d.family, Qt::Key_Up);
+        EXPECT_EQ(d.family->currentText(), "DejaVu Sans");
+        EXPECT_EQ(d.size->text(), "10");
+        EXPECT_TRUE(d.ok->isEnabled());
+        ASSERT_NE(d.sizes->currentItem(), nullptr);
+        EXPECT_EQ(d.sizes->currentItem()->text(), "10");
+        ran = true;
+        QTest::keyClick(d.family, Qt::Key_Return);
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(PrinterFontName, "DejaVu Sans");
+    EXPECT_EQ(PrinterFontSize, "10");
+}
+
+// The size list follows the number typed, however it is written.
+TEST_F(Settings, ThePrinterFontSizeListFollowsTheNumberTyped)
+{
+    PrinterFontName = "DejaVu Sans";
+    PrinterFontSize = "10";
+    struct Typed {
+        const char* text;
+        const char* listed;
+    };
+    bool ran = false;
+    SelectPrintFontDrivenBy([&](const FontDialog& d) {
+        for (const Typed& t : {Typed{"7", "7"}, Typed{"07", "7"}, Typed{"+8", "8"}, Typed{"008", "8"}}) {
+            d.size->selectAll();
+            QTest::keyClicks(d.size, t.text);
+            EXPECT_EQ(d.size->text(), t.text);
+            EXPECT_TRUE(d.ok->isEnabled()) << t.text;
+            ASSERT_NE(d.sizes->currentItem(), nullptr) << t.text;
+            EXPECT_EQ(d.sizes->currentItem()->text(), t.listed) << t.text;
+            EXPECT_EQ(d.sample->font().pointSize(), QString(t.listed).toInt()) << t.text;
+        }
+        ran = true;
+        QTest::keyClick(d.size, Qt::Key_Return);
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(PrinterFontSize, "8");
+}
+
 TEST_F(Settings, F1InThePrinterFontDialogOpensItsOwnTopic)
 {
     QString opened;
@@ -322,9 +435,9 @@ TEST_F(Settings, F1InThePrinterFontDialogOpensItsOwnTopic)
     EXPECT_TRUE(opened.endsWith("/Help/Quillon.hlp"));
 }
 
-// Reports print a family's upright regular face: a family without one (only italic faces, say) is
-// not offered, whatever else it has.
-TEST(PrinterFontFamilies, OnlyFamiliesWithAnUprightRegularFaceAreOffered)
+// Reports print a family's upright text face, light to demibold: a family without one (only
+// italic faces, say) is not offered, whatever else it has; nor is a symbol font.
+TEST(PrinterFontFamilies, OnlyFamiliesWithAnUprightTextFaceAreOffered)
 {
     using F = FontFace;
     struct Row {
@@ -339,7 +452,13 @@ TEST(PrinterFontFamilies, OnlyFamiliesWithAnUprightRegularFaceAreOffered)
         {"italic faces only", {F{QFont::StyleItalic, QFont::Normal}, F{QFont::StyleItalic, QFont::Bold}}, false},
         {"oblique only", {F{QFont::StyleOblique, QFont::Normal}}, false},
         {"upright bold only", {F{QFont::StyleNormal, QFont::Bold}}, false},
-        {"upright light and medium", {F{QFont::StyleNormal, QFont::Light}, F{QFont::StyleNormal, QFont::Medium}}, false},
+        {"upright light and medium", {F{QFont::StyleNormal, QFont::Light}, F{QFont::StyleNormal, QFont::Medium}}, true},
+        // URW Bookman: Light and Demi, upright and italic; URW Gothic: Book and Demi.
+        {"light and demi", {F{QFont::StyleNormal, QFont::Light}, F{QFont::StyleItalic, QFont::Light},
+                            F{QFont::StyleNormal, QFont::DemiBold}, F{QFont::StyleItalic, QFont::DemiBold}}, true},
+        {"upright demi only", {F{QFont::StyleNormal, QFont::DemiBold}}, true},
+        {"upright extra light and bold", {F{QFont::StyleNormal, QFont::ExtraLight}, F{QFont::StyleNormal, QFont::Bold}}, false},
+        {"italic light only", {F{QFont::StyleItalic, QFont::Light}}, false},
         {"no faces", {}, false},
     };
     for (const Row& r : rows)
@@ -358,18 +477,28 @@ TEST(PrinterFontFamilies, OnlyFamiliesWithAnUprightRegularFaceAreOffered)
         {"Nimbus Sans [URW ]", {italic}},         {"Nimbus Sans [urw]", {regular, italic}},
         {"Z003 [urw]", {italic}},                 {"Z003 [UKWN]", {italic}},
         {"DejaVu Sans", {regular, bold}},         {"URW Bookman [urw]", {F{QFont::StyleNormal, QFont::Light}, bold}},
+        {"D050000L [urw]", {regular}},            {"Standard Symbols PS [URW ]", {regular}},
+        {"Standard Symbols PS [urw]", {regular}},
     };
     QStringList listed;
     for (const auto& [family, faces] : database)
         listed << family;
     const auto facesOf = [&database](const QString& family) { return database.at(family); };
-    EXPECT_EQ(ReportFontFamilies(listed, facesOf), (QStringList{"DejaVu Sans", "Nimbus Sans", "P052"}));
+    // The symbol fonts' letters are pictures: not offered, whatever faces they have. A name one
+    // maker gives a symbol font is not offered for another maker's either.
+    const auto isSymbolFont = [](const QString& family) {
+        return family.startsWith("D050000L") || family == "Standard Symbols PS [urw]";
+    };
+    EXPECT_EQ(ReportFontFamilies(listed, facesOf, isSymbolFont),
+              (QStringList{"DejaVu Sans", "Nimbus Sans", "P052", "URW Bookman"}));
 
     QStringList families = ReportFontFamilies();
     EXPECT_TRUE(families.contains("DejaVu Sans"));
     EXPECT_EQ(families.removeDuplicates(), 0);
-    for (const QString& family : families)
+    for (const QString& family : families) {
         EXPECT_FALSE(family.contains(" [")) << family.toStdString();
+        EXPECT_FALSE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) << family.toStdString();
+    }
 }
 
 // A stored size no report page can hold opens the dialog as a size that is no number does, and

@@ -114,6 +114,68 @@ TEST_F(ReportTest, HeaderRowsAreEmphasisedAtTheirTabs)
     EXPECT_EQ(pageCount(), 1);
 }
 
+// Every titled section's block, its empty lines counted: from the line above it (the page's date
+// line, or the last row of the section before) through the title, its column headers where it has
+// them, down to its first row. A blank-line print started at the beginning of a line leaves two
+// empty lines, one started after a header row without its line end one.
+TEST_F(ReportTest, EverySectionTitleBlockHasItsEmptyLines)
+{
+    struct Block {
+        int box;
+        int document;
+        int section;
+        int emptyAbove;   // the page heading's two, and two for each blank-line print before the title
+        QString header;   // the column headers, trimmed; none: a further blank-line print
+        int emptyBelowHeader;
+    };
+    const QString none;
+    const std::vector<Block> blocks = {
+        {0, 0, 0, 4, none, 0},   {1, 0, 1, 4, none, 0},    {1, 7, 8, 4, none, 0},   {2, 0, 10, 4, none, 0},
+        {3, 0, 11, 4, none, 0},  {3, 7, 18, 4, none, 0},   {6, 0, 30, 4, none, 0},
+        {7, 0, 40, 4, "Time      Day Of Week         Month      Day Of Month       Command", 0},
+        {8, 0, 50, 4, none, 0},  {9, 0, 51, 4, none, 0},   {10, 0, 52, 4, none, 0}, {11, 0, 55, 4, none, 0},
+        {12, 0, 60, 4, none, 0}, {13, 0, 61, 4, none, 0},  {13, 15, 68, 4, none, 0},
+        {14, 0, 70, 4, "Frequency           Offset         TX Power       CTCSS Frequency", 1},
+        {15, 0, 80, 4, none, 0},
+        {16, 0, 90, 4, "Tone #1             Tone #2", 1},
+        {17, 0, 100, 4, "Tone #1 Hz-Ms       Delay     Tone #2 Hz-Ms       Delay     Tone #3 Hz-Ms", 2},
+        // Below the courtesy tones' last row and its empty line.
+        {17, 0, 110, 1 + 4, none, 0},
+        {18, 0, 120, 6, none, 0}, {19, 0, 130, 6, none, 0},
+    };
+    for (const Block& b : blocks) {
+        printer = {};
+        printer.portraitHeight = 2000;
+        ASSERT_EQ(run({b.box}).outcome, Outcome::Dispatched) << b.section;
+        const QString title = SubHeadingTitle(b.section);
+        QStringList page = lines(b.document, 0);
+        for (QString& line : page)
+            line = line.trimmed();
+        const qsizetype at = page.indexOf(title);
+        ASSERT_GT(at, 0) << b.section;
+        // From the line above the block, exclusive, to its first row, exclusive.
+        qsizetype from = at - 1;
+        while (from >= 0 && page[from].isEmpty())
+            --from;
+        qsizetype to = at + 1;
+        while (to < page.size() && page[to].isEmpty())
+            ++to;
+        if (!b.header.isEmpty() && to < page.size() && page[to] == b.header) {
+            ++to;
+            while (to < page.size() && page[to].isEmpty())
+                ++to;
+        }
+        ASSERT_GE(from, 0) << b.section;
+        ASSERT_LT(to, page.size()) << b.section << ": no row below the title";
+        QStringList expected = QStringList(b.emptyAbove, QString()) << title << "" << "";
+        if (b.header.isEmpty())
+            expected << "" << "";
+        else
+            expected << b.header << QStringList(b.emptyBelowHeader, QString());
+        EXPECT_EQ(page.mid(from + 1, to - from - 1), expected) << "section " << b.section;
+    }
+}
+
 // The job table: documents, pages, orientation and titles of each box alone.
 TEST_F(ReportTest, EachJobPrintsItsDocumentsAndPages)
 {
@@ -353,6 +415,68 @@ TEST_F(ReportTest, NoTitleHeadingOrLabelEndsAPageAtAnyPageHeight)
         }
     }
     EXPECT_GT(pagesChecked, 2 * 651 * 3);
+}
+
+// A page too short to hold what opens rows with the first of them is refused before anything is
+// printed, with the reason, as a size too large is; a page that holds them gets rows only below
+// headings. At 10 points on the recording printer a portrait page needs its heading (4 empty lines,
+// file and date: 72 points), the CW title block (110.4), a zone heading (36) and a row (12):
+// 230.4 points; a landscape page its voice heading (4 empty lines, file, date, the 14.4-point
+// title, 2 empty lines: 110.4) and a row: 122.4.
+TEST_F(ReportTest, APageTooShortForItsHeadingsAndARowIsRefused)
+{
+    struct Paper {
+        double portrait;
+        double landscape;
+        QString refused;   // what the reason names; empty: printed
+    };
+    const std::vector<Paper> papers = {
+        {230.3, 540, "a page must hold its headings, a section title, a zone heading and a first row, 230.4 points in "
+                     "Arial, and this paper's pages hold 230.3"},
+        {120, 540, "230.4 points in Arial, and this paper's pages hold 120.0"},
+        {720, 122.3, "a page must hold its headings and a first row (a voice message page, landscape), 122.4 points "
+                     "in Arial, and this paper's pages hold 122.3"},
+        {230.4, 122.4, {}},
+    };
+    FillWidestImage();
+    for (const Paper& paper : papers) {
+        printer = {};
+        printer.portraitHeight = paper.portrait;
+        printer.landscapeHeight = paper.landscape;
+        const PrintRunResult r = run({0});
+        if (!paper.refused.isEmpty()) {
+            EXPECT_EQ(r.outcome, Outcome::Failed) << paper.portrait << " " << paper.landscape;
+            EXPECT_TRUE(r.error.startsWith("The printer's paper is too short for the report at the printer font size \"10\"")) << r.error.toStdString();
+            EXPECT_TRUE(r.error.contains(paper.refused)) << r.error.toStdString();
+            EXPECT_TRUE(r.error.endsWith("File > Printer Font changes it.")) << r.error.toStdString();
+            EXPECT_TRUE(printer.documents.empty());
+        } else {
+            EXPECT_EQ(r.outcome, Outcome::Dispatched) << r.error.toStdString();
+        }
+    }
+
+    // From the least heights up, the page foot falling everywhere in the headings and rows: every
+    // page starts with its heading, and whatever a page holds below it holds rows.
+    int pages = 0;
+    for (double extra = 0; extra <= 48; extra += 0.6) {
+        printer = {};
+        printer.portraitHeight = 230.4 + extra;
+        printer.landscapeHeight = 122.4 + extra;
+        ASSERT_EQ(run({4, 12, 13, 17, 19}).outcome, Outcome::Dispatched) << extra;
+        for (std::size_t d = 0; d < printer.documents.size(); ++d)
+            for (std::size_t p = 0; p < printer.documents[d].pages.size(); ++p) {
+                const auto& page = printer.documents[d].pages[p];
+                const auto file = std::find_if(page.begin(), page.end(), [](const auto& item) { return !item.text.trimmed().isEmpty(); });
+                ASSERT_NE(file, page.end());
+                EXPECT_TRUE(file->text.startsWith("File: ")) << "height +" << extra << ", document " << d + 1 << " page "
+                                                             << p + 1 << " starts with \"" << file->text.toStdString() << "\"";
+                for (const auto& item : page)
+                    EXPECT_LE(item.top + item.size * 1.2, (printer.documents[d].pageOrientations[p] == 2 ? printer.landscapeHeight : printer.portraitHeight) + 1e-6)
+                        << "height +" << extra << ": \"" << item.text.toStdString() << "\" passes the foot";
+                ++pages;
+            }
+    }
+    EXPECT_GT(pages, 81 * 40);
 }
 
 // A text too long for the room right of its column goes on, under that column, on the lines
