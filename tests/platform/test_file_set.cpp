@@ -378,8 +378,11 @@ TEST_F(FileSet, FailuresLeaveTheOldFilesWholeAndNothingBehind)
         return s.startsWith("unlink ") && s.endsWith(".old-copy");
     });
     ASSERT_NE(lastCopyGone, steps.rend());
-    EXPECT_LT(at("put back " + file(1)), at("unlink " + names().record));
-    EXPECT_LT(at("sync folder " + folder()), at("unlink " + names().record));
+    const int putBack = at("put back " + file(2));
+    const auto syncedAfter = std::find(steps.begin() + putBack, steps.end(), "sync folder " + folder());
+    EXPECT_LT(putBack, at("unlink " + names().record));
+    EXPECT_LT(static_cast<int>(syncedAfter - steps.begin()), at("unlink " + names().record))
+        << "the record went before the files put back were synced";
     EXPECT_LT(at("unlink " + names().record), static_cast<int>(steps.rend() - lastCopyGone - 1))
         << "a kept copy went while the record was there";
 }

@@ -670,6 +670,21 @@ TEST_F(ProjectSave, AFailedFolderSyncStopsTheOpenAndKeepsTheRecord)
     EXPECT_TRUE(pagesAre(newImage));
 }
 
+// The record is no file the user chose: a failure to store it names the project's first page.
+TEST_F(ProjectSave, AFailureToStoreTheRecordNamesTheProject)
+{
+    writeProject(oldImage);
+    platform::setWriteFaultForTests([this](const QString& target) { return target == record() ? ENOSPC : 0; });
+    image().bytes() = newImage;
+
+    const PageWriteResult saved = WriteProjectPages(base());
+
+    EXPECT_EQ(saved.file, page(1));
+    EXPECT_EQ(saved.reason, "No space left on device");
+    EXPECT_TRUE(pagesAre(oldImage));
+    EXPECT_EQ(filesEndingIn(".quillon-old") + filesEndingIn(".quillon-new") + filesEndingIn(".quillon-save"), 0);
+}
+
 // On a full disk the open still finishes a save whose synced new pages are there: they are
 // renamed into place, which takes no room. Without them it stops with the system's reason and
 // keeps the record.
