@@ -577,4 +577,18 @@ TEST_F(MainWindow, EveryDialogFitsA1024By768ScreenWithItsFrame)
             << d.geometry.height();
 }
 
+// A window given no caption of its own still names the program, never the executable: the window
+// system puts the executable's name into an empty title bar.
+TEST_F(MainWindow, EveryDialogsTitleBarNamesItOrTheProgram)
+{
+    MDIForm1& win = load();
+    win.enableProjectMenus();
+    for (const DialogSeen& d : EveryDialog(win)) {
+        EXPECT_FALSE(d.title.trimmed().isEmpty()) << d.name.toStdString();
+        if (d.name == "frmKeyPad") {
+            EXPECT_EQ(d.title, "Quillon");
+        }
+    }
+}
+
 } // namespace
