@@ -35,7 +35,10 @@ install(CODE "
 install(DIRECTORY ${QM_PROGRAM_FOLDER}/Help DESTINATION lib/quillonedit PATTERN "Merrow.*" EXCLUDE)
 install(DIRECTORY ${QM_PROGRAM_FOLDER}/Help DESTINATION lib/merrowedit PATTERN "Quillon.*" EXCLUDE)
 install(DIRECTORY ${QM_PROGRAM_FOLDER}/States DESTINATION lib/merrowedit OPTIONAL)
-install(FILES ${QM_EXAMPLE_PAGES} DESTINATION lib/quillonedit/Examples)
+# Read-only for everyone, its owner too: quillonedit refuses Save File on a page without its owner's
+# write bit, so not even root overwrites the packaged example (Save File As makes the user's own).
+install(FILES ${QM_EXAMPLE_PAGES} DESTINATION lib/quillonedit/Examples
+        PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
 
 foreach(program quillonedit merrowedit)
   install(CODE "

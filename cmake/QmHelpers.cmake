@@ -80,3 +80,20 @@ function(qm_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QM_SOURCE_DIR=${PROJECT_SOURCE_DIR};QM_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
     TIMEOUT 300)
 endfunction()
+
+# qm_embed_text(<target> <name> <file>)
+# Gives <target> the header <name>.h holding the text of <file> as the constant k<name>, made again
+# whenever the file changes (cmake/EmbedText.cmake).
+function(qm_embed_text target name file)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+  set(header ${dir}/${name}.h)
+  add_custom_command(OUTPUT ${header}
+    COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${header} -DNAME=k${name}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    COMMENT "Embedding ${file}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${header})
+  set_source_files_properties(${header} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
+  target_include_directories(${target} PRIVATE ${dir})
+endfunction()

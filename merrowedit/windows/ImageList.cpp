@@ -1,14 +1,15 @@
 #include "merrowedit/windows/ImageList.h"
 
-#include "platform/widgets/Windows.h"
+#include "platform/widgets/SvgIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 #include <initializer_list>
+
+#include "ProgramIconSvg.h"   // made at build time
 
 namespace merrow {
 namespace {
@@ -152,37 +153,12 @@ QPixmap ImageList1(int index)
 
 QIcon ProgramIcon()
 {
-    // The drawing of data/icons/merrowedit.svg, which the desktop entry shows (a storm cloud with a
-    // lightning bolt over the receiver's alert light), in its 64 x 64 units: drawn here because the
-    // program reads no SVG.
-    QPainterPath cloud(QPointF(16, 36));
-    cloud.quadTo(8, 36, 8, 28);
-    cloud.quadTo(8, 20, 17, 20);
-    cloud.quadTo(19, 10, 30, 10);
-    cloud.quadTo(40, 10, 43, 18);
-    cloud.quadTo(56, 17, 56, 28);
-    cloud.quadTo(56, 36, 48, 36);
-    cloud.closeSubpath();
-    const QPolygonF bolt({{33, 30}, {24, 44}, {31, 44}, {27, 56}, {40, 40}, {33, 40}, {37, 30}});
-
-    return platform::widgets::DrawnIcon([&](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x2d, 0x3e, 0x50));
-        p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
-        p.setBrush(QColor(0xd9, 0xde, 0xe4));
-        p.drawPath(cloud);
-        p.setPen(QPen(QColor(0xb3, 0x8f, 0x00), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        p.setBrush(QColor(0xff, 0xcc, 0x00));
-        p.drawPolygon(bolt);
-        p.setPen(QPen(Qt::white, 2));
-        p.setBrush(QColor(0xe5, 0x39, 0x35));
-        p.drawEllipse(QPointF(50, 50), 7, 7);
-        p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(50, 46), QPointF(50, 51));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(50, 54), 1.2, 1.2);
-    });
+    // The desktop entry's own drawing (data/icons/merrowedit.svg), built into the program.
+    QString error;
+    const QIcon icon = platform::widgets::SvgIcon(kProgramIconSvg, &error);
+    if (icon.isNull())
+        qWarning("The program icon cannot be drawn: %s", qPrintable(error));
+    return icon;
 }
 
 QPixmap ReceiverPicture()

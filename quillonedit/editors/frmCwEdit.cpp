@@ -12,7 +12,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillon {
 
@@ -62,6 +65,9 @@ frmCwEdit::frmCwEdit(QWidget* parent) : EditorDialog(parent, CloseBox::AsCancel)
         auto* item = new QListWidgetItem(row.label, List1);   // the list owns its rows
         item->setData(Qt::UserRole, row.item);
     }
+    // No wider than its short rows and scroll bar take (a list asks for 256 px of its own).
+    List1->setMaximumWidth(std::max(List1->minimumWidth(), List1->sizeHintForColumn(0) + 2 * List1->frameWidth()
+                                                               + List1->verticalScrollBar()->sizeHint().width() + 16));
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
 
     cmdSel = new QPushButton(QStringLiteral("Select"), this);
@@ -75,15 +81,17 @@ frmCwEdit::frmCwEdit(QWidget* parent) : EditorDialog(parent, CloseBox::AsCancel)
     connect(cmdOK, &QPushButton::clicked, this, &frmCwEdit::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCwEdit::cmdCancel_Click);
 
+    // Each message stands over its own speed and tone frames, its selection mark beside the three:
+    // side by side in one row the frames made the dialog wider than a 1024 px screen.
     auto* messages = new QGridLayout;
-    messages->addWidget(Shape1[0], 0, 0, Qt::AlignCenter);
-    messages->addWidget(Frame1, 0, 1);
-    messages->addWidget(Frame3, 0, 2);
-    messages->addWidget(Frame4, 0, 3);
-    messages->addWidget(Shape1[1], 1, 0, Qt::AlignCenter);
-    messages->addWidget(Frame2, 1, 1);
-    messages->addWidget(Frame5, 1, 2);
-    messages->addWidget(Frame6, 1, 3);
+    messages->addWidget(Shape1[0], 0, 0, 2, 1, Qt::AlignCenter);
+    messages->addWidget(Frame1, 0, 1, 1, 2);
+    messages->addWidget(Frame3, 1, 1);
+    messages->addWidget(Frame4, 1, 2);
+    messages->addWidget(Shape1[1], 2, 0, 2, 1, Qt::AlignCenter);
+    messages->addWidget(Frame2, 2, 1, 1, 2);
+    messages->addWidget(Frame5, 3, 1);
+    messages->addWidget(Frame6, 3, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSel);

@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "platform/WholeFile.h"
 #include "platform/widgets/Windows.h"
+#include "quillonedit/mainwindow/ProgramName.h"
 #include "quillonedit/mainwindow/frmSplash.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ bool StartUpStep(const QString& step, const std::function<void()>& work)
         const QString text = QStringLiteral("Start-up step failed: ") + step + QStringLiteral("\n")
             + QString::fromLocal8Bit(e.what());
         try {
-            platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, QStringLiteral("Quillon"));
+            platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, kProgramName);
         } catch (const std::exception&) {
             qWarning("%s", qPrintable(text));
         }

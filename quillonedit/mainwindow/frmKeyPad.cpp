@@ -5,6 +5,7 @@
 #include "platform/widgets/Windows.h"
 #include "quillonedit/mainwindow/Help.h"
 #include "quillonedit/mainwindow/KeyPadRules.h"
+#include "quillonedit/mainwindow/ProgramName.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -63,7 +64,7 @@ QLabel* whiteLabel(QWidget* parent, const QString& name)
 frmKeyPad::frmKeyPad(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmKeyPad"));
-    setWindowTitle(QString());
+    setWindowTitle(kProgramName);   // it has no caption of its own
     setWindowModality(Qt::ApplicationModal);
 
     lblHeading = whiteLabel(this, QStringLiteral("lblHeading"));

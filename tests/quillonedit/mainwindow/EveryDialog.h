@@ -5,7 +5,9 @@
 
 #include "quillonedit/editors/MacHelp.h"
 #include "quillonedit/editors/ModelessEditor.h"
+#include "quillonedit/editors/frmFreqDis.h"
 #include "quillonedit/editors/frmFreqSet.h"
+#include "quillonedit/editors/frmPage.h"
 #include "quillonedit/editors/frmPageSet.h"
 #include "quillonedit/editors/frmSetSched.h"
 #include "quillonedit/editors/frmVoice.h"
@@ -125,20 +127,29 @@ inline std::vector<DialogSeen> EveryDialog(MDIForm1& win)
         }
         EXPECT_EQ(seen.size(), before + 1) << item->objectName().toStdString() << " opened no dialog";
     }
-    // The dialogs that dialogs open, with the topic their opener hands them.
+    // The dialogs that dialogs open, with the topic and the caption (where it gives one) their
+    // opener hands them.
     FrequencyEditState frequency{};
     frequency.FreqEditOffset = kRbiFrequencies;
-    const std::vector<std::pair<int, std::function<QDialog*()>>> inner = {
-        {500, [] { return new MacHelp; }},
-        {501, [] { return new frmSetSched(kScheduler, StageScheduleEntry(kScheduler)); }},
-        {905, [&] { return new frmFreqSet(frequency); }},
-        {907, [] { return new frmPageSet(kPagingTones); }},
-        {400, [] { return new frmVoice; }},
+    struct Inner {
+        int context;
+        QString caption;
+        std::function<QDialog*()> make;
     };
-    for (const auto& [context, make] : inner) {
+    const std::vector<Inner> inner = {
+        {500, {}, [] { return new MacHelp; }},
+        {501, QStringLiteral("Schedular Position 1"),
+         [] { return new frmSetSched(kScheduler, StageScheduleEntry(kScheduler)); }},
+        {905, FrequencyPositionCaption(1), [&] { return new frmFreqSet(frequency); }},
+        {907, PagingToneCaption(1), [] { return new frmPageSet(kPagingTones); }},
+        {400, {}, [] { return new frmVoice; }},
+    };
+    for (const auto& [context, caption, make] : inner) {
         std::unique_ptr<QDialog> dialog(make());
         if (auto* editor = qobject_cast<EditorDialog*>(dialog.get()); editor && !editor->helpContextID())
             editor->setHelpContextID(context);
+        if (!caption.isEmpty())
+            dialog->setWindowTitle(caption);
         dialog->show();
         seen.push_back(LookAt(*dialog, context));
         dialog->hide();

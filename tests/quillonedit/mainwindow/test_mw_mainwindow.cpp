@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "platform/widgets/Windows.h"
 #include "tests/support/DesktopIcon.h"
+#include "tests/support/ScreenFit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -580,6 +581,34 @@ TEST_F(MainWindow, EveryHelpTopicNamesTheControlsAsItsWindowsShowThem)
         }
     }
     EXPECT_GE(topics, 29);
+}
+
+// Every dialog fits a 1024 x 768 screen whole, with the frame a window manager puts around it, so
+// no border, close box or button lies off such a screen.
+TEST_F(MainWindow, EveryDialogFitsA1024By768ScreenWithItsFrame)
+{
+    MDIForm1& win = load();
+    win.enableProjectMenus();
+    const std::vector<DialogSeen> dialogs = EveryDialog(win);
+    EXPECT_GE(dialogs.size(), 60u);
+    for (const DialogSeen& d : dialogs)
+        EXPECT_TRUE(qm::testing::FitsTheSmallScreen(d.geometry.size()))
+            << d.name.toStdString() << " \"" << d.title.toStdString() << "\" " << d.geometry.width() << "x"
+            << d.geometry.height();
+}
+
+// A window given no caption of its own still names the program, never the executable: the window
+// system puts the executable's name into an empty title bar.
+TEST_F(MainWindow, EveryDialogsTitleBarNamesItOrTheProgram)
+{
+    MDIForm1& win = load();
+    win.enableProjectMenus();
+    for (const DialogSeen& d : EveryDialog(win)) {
+        EXPECT_FALSE(d.title.trimmed().isEmpty()) << d.name.toStdString();
+        if (d.name == "frmKeyPad") {
+            EXPECT_EQ(d.title, "Quillon");
+        }
+    }
 }
 
 } // namespace

@@ -255,7 +255,7 @@ TEST_F(Settings, ThePrinterFontDialogShowsOnlyWhatItStores)
     bool ran = false;
     SelectPrintFontDrivenBy([&](const FontDialog& d) {
         [[maybe_unused]] const auto& [dialog, family, size, range, sizes, sample, ok] = d;
-        const auto shownSizes = [sizes] {
+        const auto shownSizes = [sizes = sizes] {   // clang before 16 captures no structured binding by name
             QStringList out;
             for (int i = 0; i < sizes->count(); ++i)
                 out << sizes->item(i)->text();
