@@ -46,6 +46,9 @@ frmEnterFIP::frmEnterFIP(QWidget* parent) : QDialog(parent)
     }
 
     QHBoxLayout* buttons = PictureOkCancelRow(this, picture, cmdOK, cmdCancel);
+    // Set before the first showing sizes the window: a picture that came later would grow the
+    // button row and push the instructions over the list.
+    picture->setPixmap(ImageList1(2));
 
     auto* choices = new QGridLayout;
     choices->addWidget(new QLabel(QStringLiteral("State - Territories"), this), 0, 0);
@@ -138,7 +141,6 @@ void frmEnterFIP::showEvent(QShowEvent* event)
 
 void frmEnterFIP::Form_Activate()
 {
-    picture->setPixmap(ImageList1(2));
     cmdCancel->setFocus();
 }
 

@@ -617,4 +617,27 @@ TEST_F(CountyWindowsTest, OnlyTheCountyWindowsOkKeepsThePickersChoice)
     }
 }
 
+// The picker's first opening is laid out as every later one: its picture is in the button row
+// before the window takes its size, so the instructions never lie over the list.
+TEST_F(CountyWindowsTest, PickerOpensAtItsFullSizeTheFirstTime)
+{
+    LoadCountyWindows(*window);
+    window->show();
+    std::vector<QSize> sizes;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        steps.later([&] {
+            QApplication::processEvents();
+            sizes.push_back(picker->size());
+            EXPECT_GE(picker->height(), picker->sizeHint().height());
+            EXPECT_GT(picker->lblInstruction[0]->geometry().top(), picker->lstCounty->geometry().bottom());
+            picker->cmdCancel->click();
+        });
+        window->cmdSelect->click();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], sizes[1]);
+}
+
 } // namespace
