@@ -2,10 +2,6 @@
 
 #include "platform/Services.h"
 
-#include <QCoreApplication>
-
-#include <cstdlib>
-
 namespace merrow {
 
 QString DataFileErrorText(int code)
@@ -31,18 +27,6 @@ QString ErrorMessageText(int code)
     case kErrWebBrowser: return QStringLiteral("Error #500:  Could not load your Web Browser. ");
     default: return {};
     }
-}
-
-void ShowDataFileError(int code)
-{
-    platform::msgBox(DataFileErrorText(code), platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                     kProductTitle);
-    // Every running event loop ends with a failure code; with no application object, the
-    // program stops at once.
-    if (QCoreApplication::instance())
-        QCoreApplication::exit(EXIT_FAILURE);
-    else
-        std::exit(EXIT_FAILURE);
 }
 
 void ShowErrorMessage(int code)
