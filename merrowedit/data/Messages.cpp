@@ -29,11 +29,13 @@ QString ErrorMessageText(int code)
     }
 }
 
-void ShowErrorMessage(int code)
+void ShowErrorMessage(int code, const QString& reason)
 {
-    const QString text = ErrorMessageText(code);
+    QString text = ErrorMessageText(code);
     if (text.isEmpty())
         return;
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n") + reason;
     platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, kProductTitle);
 }
 

@@ -16,8 +16,9 @@ inline constexpr int kErrNoHistoryToPrint = 10;     // #301
 inline constexpr int kErrNoHistoryToSave = 12;      // #303
 inline constexpr int kErrWebBrowser = 50;           // #500
 
-// Link failures and user errors (the other kErr numbers); the caller carries on afterwards.
-void ShowErrorMessage(int code);
+// Link failures and user errors (the other kErr numbers); the caller carries on afterwards. A
+// reason (the system's words for what failed) goes on a line of its own below the numbered text.
+void ShowErrorMessage(int code, const QString& reason = {});
 
 // Text of a code, empty for an unknown one. A parameter file that cannot be written
 // (kErrFrequencyLimit) is reported by SaveDataFile with this text, the file and the reason; the
