@@ -67,6 +67,13 @@ SoundResult playSound(const QString& waveFile)
     const qint64 lengthMs = format.durationMs();
     const bool ended = waitUntil([sound, lengthMs] { return sound->playedMs() >= lengthMs || !sound->playing(); },
                                  soundWaitBoundMs(lengthMs));
+    // A device lost halfway lets go of the sound as one that is done does: only it can tell them
+    // apart, and a cut-off sound must not pass for one that was heard.
+    if (const QString cut = sound->cutOff(); !cut.isEmpty())
+        return {false, QStringLiteral("The sound was cut off after %1 of its %2 ms: %3")
+                           .arg(sound->playedMs())
+                           .arg(lengthMs)
+                           .arg(cut)};
     if (ended)
         return {true, {}};
     sound->stop();
