@@ -65,8 +65,18 @@ SoundResult playSound(const QString& waveFile)
     // The play ends when the sound has been heard to its end, not when the device lets go of it: a
     // sound server drains its buffer on its own time, which would stretch every pause after a play.
     const qint64 lengthMs = format.durationMs();
-    const bool ended = waitUntil([sound, lengthMs] { return sound->playedMs() >= lengthMs || !sound->playing(); },
-                                 soundWaitBoundMs(lengthMs));
+    // What was heard is taken while the sound runs: a device that has gone may count from 0 again.
+    qint64 heardMs = 0;
+    const bool ended = waitUntil(
+        [sound, lengthMs, &heardMs] {
+            heardMs = qMax(heardMs, sound->playedMs());
+            return heardMs >= lengthMs || !sound->playing();
+        },
+        soundWaitBoundMs(lengthMs));
+    // A device lost halfway lets go of the sound as one that is done does: only it can tell them
+    // apart, and a cut-off sound must not pass for one that was heard.
+    if (const QString cut = sound->cutOff(); !cut.isEmpty())
+        return {false, QStringLiteral("The sound was cut off after %1 of its %2 ms: %3").arg(heardMs).arg(lengthMs).arg(cut)};
     if (ended)
         return {true, {}};
     sound->stop();

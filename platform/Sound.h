@@ -25,6 +25,9 @@ public:
     virtual bool playing() = 0;
     // How much of the sound started last has been played out to the listener, in milliseconds.
     virtual qint64 playedMs() = 0;
+    // Why the device gave the sound started last up before its end (the device went away, its
+    // stream failed), in words for the user; empty while it has not.
+    virtual QString cutOff() = 0;
     virtual void stop() = 0;
 };
 
@@ -53,7 +56,8 @@ constexpr qint64 soundWaitBoundMs(qint64 durationMs)
 
 // Plays a WAVE file and returns when it has been played out, servicing events meanwhile. The wait
 // is bounded by soundWaitBoundMs, so a device that never gets there cannot hang the caller; the
-// sound is stopped then. A failure when the file was not played to its end.
+// sound is stopped then. A failure when the file was not played to its end; a device that gives
+// the sound up halfway ends the wait at once, and the failure says so.
 SoundResult playSound(const QString& waveFile);
 
 } // namespace platform

@@ -14,16 +14,20 @@ namespace {
 const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
 
-// Leading decimal digits of a field (blanks before them skipped), 0 when there are none.
-int leadingNumber(const QString& field)
+// Caret notation for the control characters of Latin-1 (C0, DEL and C1), as cat -v writes them.
+QString visible(const QString& text)
 {
-    int value = 0;
-    int i = 0;
-    while (i < field.size() && field[i] == u' ')
-        ++i;
-    for (; i < field.size() && field[i].isDigit(); ++i)
-        value = value * 10 + field[i].digitValue();
-    return value;
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x80 && u < 0xA0))
+            out += (u >= 0x80 ? QStringLiteral("M-^") : QStringLiteral("^")) + QChar(char16_t((u & 0x1F) + 0x40));
+        else if (u == 0x7F)
+            out += QStringLiteral("^?");
+        else
+            out += c;
+    }
+    return out;
 }
 
 QDateTime now()
@@ -68,6 +72,19 @@ QString ConvertHistoryHour(int offset)
     return QString::number(h);
 }
 
+int HistoryDayOfYear(const QString& field)
+{
+    if (field.size() != 3)
+        return 0;
+    int day = 0;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        day = day * 10 + (c.unicode() - u'0');
+    }
+    return day >= 1 && day <= 366 ? day : 0;
+}
+
 QDate HistoryYearStart(int dayOfYear, const QDateTime& now)
 {
     // The receiver counts days in UTC, so today is taken in UTC too: by the local date, an
@@ -93,14 +110,17 @@ void DecodeHistory()
         e = HistoryEntry{};
         if (DownloadBuffer[p] == 0)
             continue;
-        const int day = leadingNumber(DownloadText(p, 3));
+        const QString dayField = DownloadText(p, 3);
+        const int day = HistoryDayOfYear(dayField);
         HistoryDayShift = day - 1;
         QString t = ConvertHistoryHour(p + 4) + DownloadText(p + 6, 3);
         if (t.size() == 5 && t[2] == u':')
             e.Time = t;
         else if (t.size() == 4 && t[1] == u':')
             e.Time = u'0' + t;
-        e.Date = HistoryDateText(HistoryYearStart(day, decoded).addDays(HistoryDayShift), true);
+        // A day the receiver cannot have meant is shown as it came: any date made from it would
+        // be invented ("000" would read 31-December).
+        e.Date = day > 0 ? HistoryDateText(HistoryYearStart(day, decoded).addDays(HistoryDayShift), true) : dayField;
         const QString org = DownloadText(p + 10, 3);
         if (org[0] >= u'A' && org[0] <= u'Z')
             e.Org = org;
@@ -117,7 +137,7 @@ QString FormatHistoryLine(int index)
     if (index + 1 < 10)
         line += u' ';
     line += QString::number(index + 1) + QStringLiteral(":   ");
-    line += e.Date + u'\t' + e.Time + u'\t' + e.Length + u'\t' + e.EventName;
+    line += visible(e.Date) + u'\t' + visible(e.Time) + u'\t' + visible(e.Length) + u'\t' + visible(e.EventName);
     return line;
 }
 

@@ -26,7 +26,7 @@ inline constexpr int kHistoryGroupRows = 20;
 inline std::array<std::uint8_t, kDownloadBufferSize> DownloadBuffer{};
 
 struct HistoryEntry {
-    QString Date;        // "d-mmmm", empty for an empty record
+    QString Date;        // "d-mmmm", the day as received when it names no day, empty for an empty record
     QString Time;        // local "hh:mm", empty when the record's time is malformed
     QString Length;      // "hh:mm" as received
     QString Org;         // empty unless it starts with a capital letter
@@ -49,6 +49,10 @@ void resetHistory();
 // Empty when the digits are no hour 00..23.
 QString ConvertHistoryHour(int offset);
 
+// The day of the year of a record's three day characters, 1..366; 0 when they name no day
+// ("000", "400", blanks, anything but three digits).
+int HistoryDayOfYear(const QString& field);
+
 // 1 January of the year a record of day dayOfYear (a UTC day) belongs to: this year, or last year
 // when the day lies more than one day after today's UTC date (a December alert read in January).
 QDate HistoryYearStart(int dayOfYear, const QDateTime& now);
@@ -56,7 +60,9 @@ QDate HistoryYearStart(int dayOfYear, const QDateTime& now);
 // Records 0..39 of DownloadBuffer into HistoryEntries, dated against today (the services' clock).
 void DecodeHistory();
 
-// One line of the history text file for entry 0..39.
+// One line of the history text file for entry 0..39. A control character in a field is written as
+// a visible mark in caret notation ("^A" for 1, "^?" for 127, "M-^@" for 128), never raw: raw, a
+// tab would shift the columns and a line end split the line.
 QString FormatHistoryLine(int index);
 
 // True when the name ends in ".TXT" exactly (upper case); otherwise tells the user and false.

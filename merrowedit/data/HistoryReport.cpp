@@ -20,12 +20,10 @@ bool printHistoryRow(platform::Printer& printer, int n, const QDateTime& now)
     const int p = kHistoryRecordSize * n;
     if (!printer.printText(QStringLiteral("\t ") + QString::number(n + 1) + u'\t'))
         return false;
-    const QString d = DownloadText(p, 3);
-    if (d < QLatin1String("001") || d > QLatin1String("366"))
+    // A day that names no day prints as none, as the grid shows no date made from it.
+    const int day = HistoryDayOfYear(DownloadText(p, 3));
+    if (day == 0)
         return printer.printText(QStringLiteral(" ")) && printer.lineEnd();
-    int day = 0;
-    for (int i = 0; i < d.size() && d[i].isDigit(); ++i)
-        day = day * 10 + d[i].digitValue();
     HistoryDayShift = day - 1;
     QString t = ConvertHistoryHour(p + 4) + DownloadText(p + 6, 3);
     if (t.size() == 4 && t[1] == u':')

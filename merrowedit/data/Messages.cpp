@@ -2,10 +2,6 @@
 
 #include "platform/Services.h"
 
-#include <QCoreApplication>
-
-#include <cstdlib>
-
 namespace merrow {
 
 QString DataFileErrorText(int code)
@@ -33,23 +29,13 @@ QString ErrorMessageText(int code)
     }
 }
 
-void ShowDataFileError(int code)
+void ShowErrorMessage(int code, const QString& reason)
 {
-    platform::msgBox(DataFileErrorText(code), platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                     kProductTitle);
-    // Every running event loop ends with a failure code; with no application object, the
-    // program stops at once.
-    if (QCoreApplication::instance())
-        QCoreApplication::exit(EXIT_FAILURE);
-    else
-        std::exit(EXIT_FAILURE);
-}
-
-void ShowErrorMessage(int code)
-{
-    const QString text = ErrorMessageText(code);
+    QString text = ErrorMessageText(code);
     if (text.isEmpty())
         return;
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n") + reason;
     platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, kProductTitle);
 }
 

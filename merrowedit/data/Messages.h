@@ -16,16 +16,13 @@ inline constexpr int kErrNoHistoryToPrint = 10;     // #301
 inline constexpr int kErrNoHistoryToSave = 12;      // #303
 inline constexpr int kErrWebBrowser = 50;           // #500
 
-// A failure of the parameter file (kErrFrequencyLimit). Shows the box, then ends the program
-// (leaves the event loop with a failure code); nothing further is saved. Callers must stop after
-// it returns. The program itself does not call it: a save that fails keeps the program and the
-// user's edits (SaveDataFile reports the #108 text itself), as ending here would lose them.
-void ShowDataFileError(int code);
+// Link failures and user errors (the other kErr numbers); the caller carries on afterwards. A
+// reason (the system's words for what failed) goes on a line of its own below the numbered text.
+void ShowErrorMessage(int code, const QString& reason = {});
 
-// Link failures and user errors (the other kErr numbers); the caller carries on afterwards.
-void ShowErrorMessage(int code);
-
-// Text of a code, empty for an unknown one.
+// Text of a code, empty for an unknown one. A parameter file that cannot be written
+// (kErrFrequencyLimit) is reported by SaveDataFile with this text, the file and the reason; the
+// program goes on, so the user's edits are not lost with it.
 QString DataFileErrorText(int code);
 QString ErrorMessageText(int code);
 

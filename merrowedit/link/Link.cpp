@@ -140,10 +140,12 @@ bool OpenPort()
     if (PortOpen)
         return true;
     platform::SerialPort* port = LinkPort();
+    QString reason = QStringLiteral("This program has no serial port service.");
     if (port) {
         port->setBaudRate(4800);
         port->setPortNumber(SerialPort);
         PortHandle = port->open() ? 1 : 0;
+        reason = port->errorText();
     } else {
         PortHandle = 0;
     }
@@ -152,7 +154,9 @@ bool OpenPort()
         return true;
     }
     ClosePort();
-    ShowErrorMessage(kErrPortWillNotOpen);
+    // The numbered text is the same for every cause; the reason tells a missing device, one that
+    // is no serial line and one the user may not open apart.
+    ShowErrorMessage(kErrPortWillNotOpen, reason);
     return false;
 }
 

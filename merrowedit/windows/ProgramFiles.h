@@ -6,8 +6,8 @@ namespace merrow {
 
 QString HelpFile();   // Help/Merrow.HLP beside the program
 
-// `merrowedit --check-files`: the help file is there, and the States/ folder with its state files
-// when this copy has one. Returns the process exit code.
+// `merrowedit --check-files`: the help file is there, and the States/ folder with all 54 state
+// files. Returns the process exit code: 1 when anything is missing.
 int CheckProgramFiles();
 
 } // namespace merrow

@@ -14,7 +14,9 @@ namespace merrow {
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString());
+    // No caption of its own; the window system would show the executable's name for an empty
+    // title, so it carries the program's name.
+    setWindowTitle(QStringLiteral("Merrow"));
     setModal(true);
     picture = new QLabel(this);
     picture->setPixmap(ReceiverPicture());

@@ -46,6 +46,9 @@ frmEnterFIP::frmEnterFIP(QWidget* parent) : QDialog(parent)
     }
 
     QHBoxLayout* buttons = PictureOkCancelRow(this, picture, cmdOK, cmdCancel);
+    // Set before the first showing sizes the window: a picture that came later would grow the
+    // button row and push the instructions over the list.
+    picture->setPixmap(ImageList1(2));
 
     auto* choices = new QGridLayout;
     choices->addWidget(new QLabel(QStringLiteral("State - Territories"), this), 0, 0);
@@ -101,17 +104,36 @@ bool frmEnterFIP::LoadStateTransmitters(int stateIndex)
 void frmEnterFIP::SelectStoredCounties()
 {
     // The list holds transmitter keys, so the saved transmitter key is what can match.
-    const QString saved = TransmitterLocation.trimmed();
-    if (saved.isEmpty())
+    Highlight(TransmitterLocation);
+}
+
+void frmEnterFIP::Highlight(const QString& transmitter)
+{
+    lstCounty->clearSelection();
+    lstCounty->setCurrentItem(nullptr);
+    const QString wanted = transmitter.trimmed();
+    if (wanted.isEmpty())
         return;
     for (int i = 0; i < lstCounty->count(); ++i) {
         QListWidgetItem* item = lstCounty->item(i);
-        if (item->text().trimmed().compare(saved, Qt::CaseInsensitive) == 0) {
+        if (item->text().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
             lstCounty->setCurrentItem(item);
             item->setSelected(true);
             return;
         }
     }
+}
+
+bool frmEnterFIP::ShowStateAndFilter(std::int16_t state, std::int16_t filter)
+{
+    if (StateID == state && FrequencyListingFilter == filter)
+        return false;
+    StateID = state;
+    FrequencyListingFilter = filter;
+    cmbState->setCurrentIndex(StateID);
+    cmbLimit->setCurrentIndex(FrequencyListingFilter);
+    LoadStateTransmitters(StateID);
+    return true;
 }
 
 bool frmEnterFIP::StoreFips()
@@ -129,16 +151,32 @@ bool frmEnterFIP::StoreFips()
 void frmEnterFIP::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);   // centres the window over the county window at its first opening
-    // Later openings show it where it was: placed again, a re-shown window lands a title bar lower
-    // under some window managers.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // Later openings show it where it was: placed again, a re-shown window lands a title bar
+        // lower under some window managers.
         setAttribute(Qt::WA_Moved);
+        const QList<QListWidgetItem*> highlighted = lstCounty->selectedItems();
+        opened_ = {true, StateID, FrequencyListingFilter,
+                   highlighted.isEmpty() ? QString() : highlighted.first()->text()};
+    }
     Form_Activate();
+}
+
+void frmEnterFIP::done(int result)
+{
+    // A state or filter is stored the moment it is chosen (the list follows it), so leaving
+    // without OK must put back the ones the window opened with: the county window's OK would
+    // otherwise store a state and a transmitter the user never chose together.
+    if (result != QDialog::Accepted && opened_.taken) {
+        ShowStateAndFilter(opened_.state, opened_.filter);
+        Highlight(opened_.highlighted);
+    }
+    opened_.taken = false;
+    QDialog::done(result);
 }
 
 void frmEnterFIP::Form_Activate()
 {
-    picture->setPixmap(ImageList1(2));
     cmdCancel->setFocus();
 }
 

@@ -174,22 +174,12 @@ void frmFIPS::done(int result)
 
 void frmFIPS::restorePickerChoice()
 {
-    const bool listChanged = StateID != opened_.state || FrequencyListingFilter != opened_.filter;
     const bool transmitterChanged = TransmitterLocation != opened_.transmitter;
-    StateID = opened_.state;
-    FrequencyListingFilter = opened_.filter;
     TransmitterLocation = opened_.transmitter;
     lblState->setText(opened_.stateLabel);
     lblTransmitter->setText(opened_.transmitterLabel);
-    if (listChanged) {
-        picker->cmbState->setCurrentIndex(StateID);
-        picker->cmbLimit->setCurrentIndex(FrequencyListingFilter);
-        picker->LoadStateTransmitters(StateID);
-    }
-    if (listChanged || transmitterChanged) {
-        picker->lstCounty->clearSelection();
+    if (picker->ShowStateAndFilter(opened_.state, opened_.filter) || transmitterChanged)
         picker->SelectStoredCounties();
-    }
 }
 
 void frmFIPS::hideEvent(QHideEvent* event)

@@ -153,6 +153,21 @@ qint64 QtSound::playedMs()
     return sink_ ? qMax(qint64(0), sink_->processedUSecs() - soundStartUs_) / 1000 : 0;
 }
 
+QString QtSound::cutOff()
+{
+    // A stream that stopped running before the end of the sound has lost its device.
+    if (!sink_ || streamRuns() || sink_->processedUSecs() >= soundEndUs_)
+        return {};
+    QString why;
+    switch (sink_->error()) {
+    case QAudio::OpenError: why = QStringLiteral("could not be opened again"); break;
+    case QAudio::IOError: why = QStringLiteral("could no longer be written to"); break;
+    case QAudio::FatalError: why = QStringLiteral("is no longer usable"); break;
+    default: why = QStringLiteral("stopped"); break;
+    }
+    return QStringLiteral("the sound device %1 %2.").arg(device_.description(), why);
+}
+
 void QtSound::stop()
 {
     closeTimer_.stop();

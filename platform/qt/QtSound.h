@@ -24,6 +24,7 @@ public:
     SoundResult start(const QString& waveFile, const QByteArray& bytes) override;
     bool playing() override;
     qint64 playedMs() override;
+    QString cutOff() override;
     void stop() override;
 
 private:

@@ -82,7 +82,8 @@ TEST(Wave, FormatAndLengthFromTheHeader)
 
 // playSound on the fake clock: it returns when the sound has been heard to its end (also when the
 // device says it is done only much later, as a sound server with a deep buffer does), or at the
-// bound when the device never gets there, and at once when nothing can be played; a failure says why.
+// bound when the device never gets there, at once when the device goes away halfway, and at once
+// when nothing can be played; a failure says why.
 TEST(PlaySound, EndsWithTheSoundOrAtItsBound)
 {
     QTemporaryDir dir;
@@ -103,12 +104,14 @@ TEST(PlaySound, EndsWithTheSoundOrAtItsBound)
         qint64 maxMs;
         int plays;
         int stops;
+        int lostInPlay = -1;
     };
     const qint64 bound = soundWaitBoundMs(260);
     const Case cases[] = {
         {"plays to its end", false, false, 0, file, true, 260, 280, 1, 0},
         {"device reports the end 1.85 s after it was heard", false, false, 1850, file, true, 260, 280, 1, 0},
         {"device never reports the end", false, true, 0, file, false, bound, bound + 20, 1, 1},
+        {"device lost halfway through", false, false, 0, file, false, 130, 150, 1, 0, 0},
         {"no sound device", true, false, 0, file, false, 0, 0, 0, 0},
         {"missing file", false, false, 0, dir.filePath("none.wav"), false, 0, 0, 0, 0},
         {"not a wave file", false, false, 0, writeFile(dir, "b.wav", "text"), false, 0, 0, 0, 0},
@@ -122,6 +125,7 @@ TEST(PlaySound, EndsWithTheSoundOrAtItsBound)
         sound.noDevice = c.noDevice;
         sound.neverEnds = c.neverEnds;
         sound.lateEndMs = c.lateEndMs;
+        sound.lostInPlay = c.lostInPlay;
         services().sound = &sound;
         const qint64 start = s.clock.ms;
         const BlockGuard guard;
@@ -130,6 +134,9 @@ TEST(PlaySound, EndsWithTheSoundOrAtItsBound)
         EXPECT_EQ(played.error.isEmpty(), c.result) << played.error.toStdString();
         if (c.noDevice) {
             EXPECT_EQ(played.error, doubles::RecordingSound::kNoDevice);   // the device's own reason
+        }
+        if (c.lostInPlay >= 0) {
+            EXPECT_EQ(played.error, "The sound was cut off after 130 of its 260 ms: " + doubles::RecordingSound::kLost);
         }
         EXPECT_GE(s.clock.ms - start, c.minMs);
         EXPECT_LE(s.clock.ms - start, c.maxMs);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/QStringPrinter.h"
+
 using namespace merrow;
 
 namespace {
@@ -208,6 +210,38 @@ TEST_F(History, TextFileLayout)
         expected += QByteArray::number(i) + ":   \t\t\t\r\n";
     EXPECT_EQ(file, expected);
     QLocale::setDefault(QLocale::system());
+}
+
+// A day that names no day is shown as it came, never as a date made from it ("000" would read
+// 31-December, "400" 4-February); in the text file a control byte of a field is a visible mark,
+// so a tab or a line end in a record cannot shift the columns or split the line.
+TEST_F(History, ImpossibleDaysShowAsReceivedAndControlBytesAsMarks)
+{
+    const struct {
+        const char* record;
+        const char* date;
+        const char* line;
+    } cases[] = {
+        {"000 14:32 WXR TOR 0045", "000", " 1:   000\t09:32\t00:45\tTornado Warning"},
+        {"400 14:32 WXR TOR 0045", "400", " 2:   400\t09:32\t00:45\tTornado Warning"},
+        {"    14:32 WXR TOR 0045", "   ", " 3:      \t09:32\t00:45\tTornado Warning"},
+        {"367 14:32 WXR TOR 0045", "367", " 4:   367\t09:32\t00:45\tTornado Warning"},
+        {"1x0 14:32 WXR TOR 0045", "1x0", " 5:   1x0\t09:32\t00:45\tTornado Warning"},
+        {"06\x05 14:3\r WXR TOR 0\t45", "06\x05", " 6:   06^E\t09:3^M\t0^I:45\tTornado Warning"},
+        {"\x7f\x80\x9f 14:32 WXR TOR 0045", "\x7f\x80\x9f", " 7:   ^?M-^@M-^_\t09:32\t00:45\tTornado Warning"},
+        {"065 14:32 WXR TOR 0045", "6-March", " 8:   6-March\t09:32\t00:45\tTornado Warning"},
+    };
+    for (int n = 0; n < int(std::size(cases)); ++n)
+        putRecord(n, cases[n].record);
+    DecodeHistory();
+    const QStringList file = QString::fromLatin1(HistoryTextContents(QDate(2026, 12, 9))).split("\r\n");
+    for (int n = 0; n < int(std::size(cases)); ++n) {
+        SCOPED_TRACE(cases[n].record);
+        EXPECT_EQ(HistoryEntries[n].Date, QString::fromLatin1(cases[n].date));
+        EXPECT_EQ(FormatHistoryLine(n), QString::fromLatin1(cases[n].line));
+        EXPECT_EQ(file.value(6 + n), QString::fromLatin1(cases[n].line));
+    }
+    EXPECT_EQ(file.size(), 6 + 40 + 1);   // no line split by a byte of a record
 }
 
 TEST_F(History, CheckTxtExtensionTakesOnlyUpperCaseTxt)

@@ -35,6 +35,7 @@ protected:
                                    record("400 10:00 WXR TOR 0100")};
         for (int n = 0; n < 4; ++n)
             put(n, recs[n]);
+        put(4, record("1x0 10:00 WXR TOR 0100"));   // no day: printed as none, not as 1 January
         put(20, record("066 15:00 CIV FFA 0100"));
         merrow::DecodeHistory();
     }

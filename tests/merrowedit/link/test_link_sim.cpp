@@ -14,6 +14,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
 using namespace linktest;
 
 namespace {
@@ -235,6 +240,38 @@ INSTANTIATE_TEST_SUITE_P(
         SimFault{"GarbageBeforeAck", {"--garbage-before-ack", "3"}, "Upload / Download Successful", kNone},
         SimFault{"ExtraBytes", {"--extra-bytes", "40"}, "Upload / Download Successful", kNone}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A port that will not open says why under its numbered text, as the system puts it: a missing
+// device, a folder, a device or a pipe that is no serial line each read differently.
+TEST_F(SimLink, PortThatWillNotOpenIsReportedWithTheSystemsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto why = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    const struct {
+        const char* what;
+        QString device;
+        QString reason;
+    } cases[] = {
+        {"missing device", dir.filePath("ttyUSB9"), why(ENOENT)},
+        {"folder", dir.path(), why(EISDIR)},
+        {"no serial line", "/dev/null", why(ENOTTY)},
+        {"pipe", pipe, why(ENOTTY)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.messageBox.shown.clear();
+        qputenv("MERROW_PORT1", c.device.toLocal8Bit());
+        transfer();
+        EXPECT_EQ(host.left, "Port Connect Failed");
+        EXPECT_EQ(s.messageBox.texts(),
+                  QStringList{merrow::ErrorMessageText(1) + "\r\n" + c.device + ": " + c.reason});
+        EXPECT_FALSE(serial.isOpen());
+        EXPECT_FALSE(merrow::PortOpen);
+    }
+}
 
 TEST_F(SimLink, PortSearchFindsTheSimulatorBehindAMissingPort)
 {

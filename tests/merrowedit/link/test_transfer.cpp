@@ -131,7 +131,7 @@ TEST_F(Transfer, PortThatWillNotOpenShowsMessage201)
     port.denyPermission = true;
     run();
     EXPECT_EQ(host.left, "Port Connect Failed");
-    EXPECT_EQ(s.messageBox.texts(), QStringList{"Error #201:  Selected Serial Port will not open"});
+    EXPECT_EQ(s.messageBox.texts(), QStringList{"Error #201:  Selected Serial Port will not open\r\nPermission denied"});
     EXPECT_TRUE(port.sent.isEmpty());
     expectFailedState();
 }

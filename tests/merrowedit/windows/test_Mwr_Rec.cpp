@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -372,6 +373,16 @@ TEST_F(MainWindowTest, DataDumpButtonOnlyAfterCtrlKeyAndOnlyOnce)
     EXPECT_EQ(dumpVisible, (std::vector<bool>{true, false}));
     EXPECT_EQ(labels.value(0), "Windows Editor Version 2.43");
     EXPECT_EQ(labels.value(1), "Receiver Firmware Version 3.07");
+}
+
+// An empty title would be filled in by the window system with the executable's name.
+TEST_F(MainWindowTest, AboutWindowTitleIsTheProgramsName)
+{
+    frmAbout about(&w);
+    about.show();
+    EXPECT_EQ(about.windowTitle(), "Merrow");
+    ASSERT_NE(about.windowHandle(), nullptr);
+    EXPECT_EQ(about.windowHandle()->title(), "Merrow");
 }
 
 TEST_F(MainWindowTest, FailedDumpContactIsReportedAndAboutStaysOpen)

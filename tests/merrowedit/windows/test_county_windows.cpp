@@ -617,4 +617,95 @@ TEST_F(CountyWindowsTest, OnlyTheCountyWindowsOkKeepsThePickersChoice)
     }
 }
 
+// The picker's first opening is laid out as every later one: its picture is in the button row
+// before the window takes its size, so the instructions never lie over the list.
+TEST_F(CountyWindowsTest, PickerOpensAtItsFullSizeTheFirstTime)
+{
+    LoadCountyWindows(*window);
+    window->show();
+    std::vector<QSize> sizes;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        steps.later([&] {
+            QApplication::processEvents();
+            sizes.push_back(picker->size());
+            EXPECT_GE(picker->height(), picker->sizeHint().height());
+            EXPECT_GT(picker->lblInstruction[0]->geometry().top(), picker->lstCounty->geometry().bottom());
+            picker->cmdCancel->click();
+        });
+        window->cmdSelect->click();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], sizes[1]);
+}
+
+// A state, a filter and a transmitter chosen in the picker and then left there without OK are
+// not kept: the county window's OK stores the state, filter and transmitter it opened with, and
+// the picker shows them again.
+TEST_F(CountyWindowsTest, LeavingThePickerWithoutOkPutsBackWhatItOpenedWith)
+{
+    window.reset();
+    const QString montgomery = kMontgomery.trimmed();
+    const struct {
+        const char* how;
+        std::function<void(frmEnterFIP&)> leave;
+    } cases[] = {
+        {"Cancel", [](frmEnterFIP& p) { p.cmdCancel->click(); }},
+        {"Esc", [](frmEnterFIP& p) { QTest::keyClick(p.lstCounty, Qt::Key_Escape); }},
+        {"close box", [](frmEnterFIP& p) { p.close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        services.settings.values.clear();
+        services.settings.values["Merrow/EDITOR/StateID"] = "0";
+        services.settings.values["Merrow/EDITOR/TransmitterLocation"] = montgomery;
+        services.settings.values["Merrow/EDITOR/FrequencyListingFilter"] = "0";
+        QFile::remove(DataFilePath());
+        services.messageBox.answers = {MsgResult::Yes};   // the #199 question: default set
+        const std::unique_ptr<Mwr_Rec> main = Main();
+        main->endProgram = [] {};
+        frmFIPS* fips = nullptr;
+        steps.later([&] {
+            fips = qobject_cast<frmFIPS*>(QApplication::activeModalWidget());
+            ASSERT_NE(fips, nullptr);
+            picker = fips->picker;
+            steps.later([&] {
+                ASSERT_EQ(QApplication::activeModalWidget(), picker);
+                chooseState(kGeorgia);
+                picker->cmbLimit->setCurrentIndex(1);   // 162.400
+                emit picker->cmbLimit->activated(1);
+                chooseTransmitter(kColumbus);
+                c.leave(*picker);
+                EXPECT_FALSE(picker->isVisible());
+            });
+            fips->cmdSelect->click();
+            if (HasFatalFailure())
+                return;
+            fips->cmdOK->click();
+            EXPECT_FALSE(fips->isVisible());
+        });
+        main->toolButtonForTests("FIP Codes")->trigger();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(fips, nullptr);
+
+        EXPECT_EQ(StateID, kAlabama);
+        EXPECT_EQ(FrequencyListingFilter, 0);
+        EXPECT_EQ(TransmitterLocation, montgomery);
+        EXPECT_EQ(fips->lblState->text(), "Alabama");
+        EXPECT_EQ(picker->cmbState->currentText(), "Alabama");
+        EXPECT_EQ(picker->cmbLimit->currentText(), "All");
+        EXPECT_EQ(texts(picker->lstCounty), (QStringList{kColumbus, kMontgomery}));
+        const QList<QListWidgetItem*> highlighted = picker->lstCounty->selectedItems();
+        ASSERT_EQ(highlighted.size(), 1);
+        EXPECT_EQ(highlighted.first()->text(), kMontgomery);
+
+        main->SaveAndExit();
+        EXPECT_EQ(services.settings.values.value("Merrow/EDITOR/StateID"), "0");
+        EXPECT_EQ(services.settings.values.value("Merrow/EDITOR/FrequencyListingFilter"), "0");
+        EXPECT_EQ(services.settings.values.value("Merrow/EDITOR/TransmitterLocation"), montgomery);
+        EXPECT_TRUE(services.messageBox.texts().filter("State File").isEmpty());
+    }
+}
+
 } // namespace

@@ -157,17 +157,28 @@ TEST_F(TestWindowTest, PlaysHeaderBeepsAndEndOfMessageWithTheWindowLocked)
 TEST_F(TestWindowTest, AFailedPlayIsReportedWithItsReasonAndEndsTheMessage)
 {
     const qint64 hangBound = platform::soundWaitBoundMs(1800);
+    // A device lost halfway through a recording: said at once, also for the very last sound.
+    const auto cutOff = [](int resource) {
+        platform::WaveFormat f;
+        EXPECT_TRUE(platform::parseWave(TestResource(resource), f));
+        const qint64 ms = f.durationMs();
+        return QString("The sound was cut off after %1 of its %2 ms: ").arg(ms / 2).arg(ms) +
+               platform::doubles::RecordingSound::kLost;
+    };
     const struct {
         const char* what;
         bool noDevice;
         bool neverEnds;
+        int lostInPlay;
         QString reason;
         std::size_t plays;
         qint64 maxMs;
     } cases[] = {
-        {"no sound device", true, false, platform::doubles::RecordingSound::kNoDevice, 0, 500 + 50},
-        {"a device that never ends the sound", false, true, "The sound device did not play the sound to its end.", 1,
-         500 + hangBound + 50},
+        {"no sound device", true, false, -1, platform::doubles::RecordingSound::kNoDevice, 0, 500 + 50},
+        {"a device that never ends the sound", false, true, -1, "The sound device did not play the sound to its end.",
+         1, 500 + hangBound + 50},
+        {"a device lost in the first header", false, false, 0, cutOff(kTestPackets[0].resource), 1, 500 + 900 + 50},
+        {"a device lost in the last sound", false, false, 29, cutOff(kEndOfMessageResource), 30, 60000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,6 +186,7 @@ TEST_F(TestWindowTest, AFailedPlayIsReportedWithItsReasonAndEndsTheMessage)
         sound.plays.clear();
         sound.noDevice = c.noDevice;
         sound.neverEnds = c.neverEnds;
+        sound.lostInPlay = c.lostInPlay;
         frmTest w;
         w.show();
         const qint64 start = services.clock.ms;
