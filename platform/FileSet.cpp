@@ -582,6 +582,15 @@ private:
     // Removes the record (a plain file only), then syncs its folder.
     FileSetFailure dropRecord();
     FileSetFailure removeCopies(bool kept, bool staged);
+    // The members a settle writes or clears: those whose state is not `done` already (every one
+    // when `states` is empty), and those with copies beside them.
+    std::vector<bool> touched(const std::vector<State>& states, State done) const
+    {
+        std::vector<bool> touched(members_.size());
+        for (std::size_t i = 0; i < members_.size(); ++i)
+            touched[i] = (!states.empty() && states[i] != done) || !members_[i].kept.empty() || !members_[i].staged.empty();
+        return touched;
+    }
     std::vector<QByteArray> lookOnlyFinish(const std::vector<Entry>& entries, const std::vector<State>& states);
     std::vector<QByteArray> lookOnlyPutBack(const std::vector<Entry>& entries, const std::vector<State>& states);
 
@@ -705,10 +714,7 @@ SettleResult Settler::run()
 
 SettleResult Settler::keepAsTheyAre(bool record)
 {
-    std::vector<bool> touched(members_.size());
-    for (std::size_t i = 0; i < members_.size(); ++i)
-        touched[i] = !members_[i].kept.empty() || !members_[i].staged.empty();
-    if (auto refused = mayWrite(touched, record))
+    if (auto refused = mayWrite(touched({}, State::Old), record))
         return *refused;
     if (record)
         if (FileSetFailure dropped = dropRecord(); !dropped.ok())
@@ -740,14 +746,14 @@ SettleResult Settler::withoutRecord()
             }
         }
         if (found == n) {
-            std::vector<bool> touched(n, true);
+            const std::vector<bool> every(n, true);
             for (std::size_t i = 0; i < n; ++i) {
                 const ReadResult read = ReadExactFile(earlier[i], names_.earlierKeptSize, Links::Refuse);
                 if (!read.ok())
                     return stop(problem(FileSetProblem::EarlierKeptCopyUnusable, earlier[i], read.reason));
                 lookOnly_.push_back(read.bytes);
             }
-            if (auto refused = mayWrite(touched, false))
+            if (auto refused = mayWrite(every, false))
                 return *refused;
             QStringList back;
             for (std::size_t i = 0; i < n; ++i) {
@@ -811,12 +817,10 @@ SettleResult Settler::withoutRecord()
             return stop(problem(FileSetProblem::CopiesInDoubt, file));
         }
     }
-    std::vector<bool> touched(n);
-    for (std::size_t i = 0; i < n; ++i)
-        touched[i] = !members_[i].kept.empty() || !members_[i].staged.empty();
     // Leftovers of a replace that changed nothing: nothing is lost, and nothing needs saying.
+    const std::vector<bool> withCopies = touched({}, State::Old);
     for (std::size_t i = 0; i < n; ++i)
-        if (touched[i] && (!folderWritable(members_[i].target) || (members_[i].viaLink && !request_.allowOutside)))
+        if (withCopies[i] && (!folderWritable(members_[i].target) || (members_[i].viaLink && !request_.allowOutside)))
             return result_;
     if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
         return failed(removed);
@@ -841,10 +845,7 @@ SettleResult Settler::withUnusableRecord(const QString& why)
     }
     if (request_.action != SettleAction::Automatic && request_.action != SettleAction::PutBack)
         return stop(problem(FileSetProblem::RecordUnusable, names_.record, why));
-    std::vector<bool> touched(members_.size());
-    for (std::size_t i = 0; i < members_.size(); ++i)
-        touched[i] = !members_[i].kept.empty() || !members_[i].staged.empty();
-    if (auto refused = mayWrite(touched, true))
+    if (auto refused = mayWrite(touched({}, State::Old), true))
         return *refused;
     if (FileSetFailure dropped = dropRecord(); !dropped.ok())
         return failed(dropped);
@@ -947,11 +948,8 @@ std::vector<QByteArray> Settler::lookOnlyPutBack(const std::vector<Entry>& entri
 
 SettleResult Settler::finish(const std::vector<Entry>& entries, const std::vector<State>& states)
 {
-    std::vector<bool> touched(members_.size());
-    for (std::size_t i = 0; i < members_.size(); ++i)
-        touched[i] = states[i] != State::New || !members_[i].kept.empty() || !members_[i].staged.empty();
     lookOnly_ = lookOnlyFinish(entries, states);
-    if (auto refused = mayWrite(touched, true))
+    if (auto refused = mayWrite(touched(states, State::New), true))
         return *refused;
     QStringList targets;
     for (std::size_t i = 0; i < members_.size(); ++i) {
@@ -984,11 +982,8 @@ SettleResult Settler::finish(const std::vector<Entry>& entries, const std::vecto
 
 SettleResult Settler::putBack(const std::vector<Entry>& entries, const std::vector<State>& states)
 {
-    std::vector<bool> touched(members_.size());
-    for (std::size_t i = 0; i < members_.size(); ++i)
-        touched[i] = states[i] != State::Old || !members_[i].kept.empty() || !members_[i].staged.empty();
     lookOnly_ = lookOnlyPutBack(entries, states);
-    if (auto refused = mayWrite(touched, true))
+    if (auto refused = mayWrite(touched(states, State::Old), true))
         return *refused;
     QStringList back;
     for (std::size_t i = 0; i < members_.size(); ++i) {

@@ -105,24 +105,25 @@ std::optional<platform::SettleResult> chooseHowToSettle(const QString& name, con
     if (!stopped.nowNew.isEmpty() && stopped.nowNew.size() < kPageCount)
         mix = kLineBreak + QStringLiteral("These Pages Are Then The Ones That Save Wrote, The Others Are Not:") + kLineBreak
             + listed(stopped.nowNew);
-    if (stopped.canPutBack
-        && askYesNo(QStringLiteral("Put Back The Pages From Before That Save?") + kLineBreak
-                        + QStringLiteral("The Pages As They Are Now Are Replaced.") + gone,
-                    platform::MsgDefault::Second)) {
-        request.action = platform::SettleAction::PutBack;
-        return settle(name, request);
-    }
-    if (stopped.canFinish
-        && askYesNo(QStringLiteral("Finish That Save?") + kLineBreak
-                        + QStringLiteral("The Pages As They Are Now Are Replaced By The Pages It Saved.") + gone,
-                    platform::MsgDefault::Second)) {
-        request.action = platform::SettleAction::Finish;
-        return settle(name, request);
-    }
-    if (askYesNo(QStringLiteral("Keep The Pages As They Are Now?") + mix + gone, platform::MsgDefault::Second)) {
-        request.action = platform::SettleAction::KeepAsTheyAre;
-        return settle(name, request);
-    }
+    struct Choice {
+        bool offered;
+        platform::SettleAction action;
+        QString question;
+    };
+    const Choice choices[] = {
+        {stopped.canPutBack, platform::SettleAction::PutBack,
+         QStringLiteral("Put Back The Pages From Before That Save?") + kLineBreak
+             + QStringLiteral("The Pages As They Are Now Are Replaced.") + gone},
+        {stopped.canFinish, platform::SettleAction::Finish,
+         QStringLiteral("Finish That Save?") + kLineBreak
+             + QStringLiteral("The Pages As They Are Now Are Replaced By The Pages It Saved.") + gone},
+        {true, platform::SettleAction::KeepAsTheyAre, QStringLiteral("Keep The Pages As They Are Now?") + mix + gone},
+    };
+    for (const Choice& choice : choices)
+        if (choice.offered && askYesNo(choice.question, platform::MsgDefault::Second)) {
+            request.action = choice.action;
+            return settle(name, request);
+        }
     return std::nullopt;
 }
 

@@ -300,6 +300,14 @@ TEST_F(FileSet, LongOldFilesAndNoHardLinks)
             setKeepLinkFaultForTests([](const QString&) { return EPERM; });
         cutReplace(2, 1);
         setKeepLinkFaultForTests({});
+        // Without links the kept copy of a file not yet replaced is a file of its own, whole.
+        const QStringList kept = QDir(folder()).entryList({"set.4.*.old-copy"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        struct stat copy {}, original {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder() + "/" + kept[0]).constData(), &copy), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(file(4)).constData(), &original), 0);
+        EXPECT_EQ(copy.st_ino != original.st_ino, !links);
+        EXPECT_EQ(FileBytes(folder() + "/" + kept[0]), bytesOf(1, 4));
 
         const SettleResult settled = SettleFileSet(names(), files());
 
@@ -392,7 +400,8 @@ TEST_F(FileSet, TwoKeptCopiesOfOneFileStopTheSettle)
 {
     writeSet(1);
     cutReplace(2, 2);
-    writeFile(file(2) + ".Zz9Zz9.old-copy", bytesOf(7, 2));
+    // A second copy with the very bytes of the first: still not what a replace leaves.
+    writeFile(file(2) + ".Zz9Zz9.old-copy", bytesOf(1, 2));
     const auto before = folderState(folder());
 
     const SettleResult settled = SettleFileSet(names(), files());
