@@ -37,7 +37,7 @@ QString DataFolder()
     return folder;
 }
 
-void SetDataFolder(const QString& folder)
+void SetDataFolderForTests(const QString& folder)
 {
     overrideFolder() = folder;
 }

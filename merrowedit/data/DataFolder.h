@@ -8,6 +8,6 @@ namespace merrow {
 
 QString DataFolder();
 // Points DataFolder() elsewhere (tests use a temporary folder); an empty text restores the default.
-void SetDataFolder(const QString& folder);
+void SetDataFolderForTests(const QString& folder);
 
 } // namespace merrow

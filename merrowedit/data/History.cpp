@@ -38,7 +38,7 @@ QDateTime now()
 
 } // namespace
 
-void resetHistory()
+void resetHistoryForTests()
 {
     DownloadBuffer.fill(0);
     HistoryEntries.fill(HistoryEntry{});

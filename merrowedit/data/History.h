@@ -41,7 +41,7 @@ inline int HistoryDayShift = 0;
 // The bytes DownloadBuffer[from .. from + count - 1] as text, one character each.
 QString DownloadText(int from, int count);
 // Empties DownloadBuffer and HistoryEntries (tests).
-void resetHistory();
+void resetHistoryForTests();
 
 // The local hour of the two hour digits at DownloadBuffer[offset], as decimal text without a
 // leading zero; decreases HistoryDayShift when the conversion passes midnight backwards. A

@@ -144,7 +144,7 @@ platform::WriteResult keepRefusedFile()
 
 } // namespace
 
-void resetParameterData()
+void resetParameterDataForTests()
 {
     for (QString& s : FipEntries)
         s.clear();

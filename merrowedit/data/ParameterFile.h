@@ -24,7 +24,7 @@ inline const QString kDataFileTitle =
     QStringLiteral("Merrow SAME Digital Weather Receiver Parameter File. DO NOT MODIFY");
 
 // Empties both lists and forgets any refused file (tests).
-void resetParameterData();
+void resetParameterDataForTests();
 
 // Full path of the parameter file in DataFolder().
 QString DataFilePath();

@@ -223,7 +223,7 @@ platform::SettingsStore& store()
 
 } // namespace
 
-void resetSettings()
+void resetSettingsForTests()
 {
     for (const Key& k : allKeys()) {
         switch (k.kind) {

@@ -129,7 +129,7 @@ inline bool TransferTimedOut = false;  // set by each tick of the link's tmrTime
 
 // Every global above back to its start value (numbers 0, flags False, texts empty), and no
 // failure to read.
-void resetSettings();
+void resetSettingsForTests();
 
 // Reads every key into its global. A missing key and a value that does not convert (not a number,
 // or beyond 16 bits) take that key's default and loading goes on with the next key; any number

@@ -110,7 +110,7 @@ QString StatesFolder()
     return folder.isEmpty() ? platform::programFolder() + QStringLiteral("/States") : folder;
 }
 
-void SetStatesFolder(const QString& folder)
+void SetStatesFolderForTests(const QString& folder)
 {
     statesFolderOverride() = folder;
 }

@@ -35,7 +35,7 @@ QString GetStateName(const QString& text);
 // The folder holding the state files: "States" beside the program unless pointed elsewhere
 // (tests); an empty text restores the default.
 QString StatesFolder();
-void SetStatesFolder(const QString& folder);
+void SetStatesFolderForTests(const QString& folder);
 
 // The lines of the state file last read by LoadStateTransmitters.
 inline QStringList StateFileLines;

@@ -27,7 +27,7 @@ std::array<std::uint8_t, kNvImageSize>& NvImage()
     return image;
 }
 
-void resetNvImage()
+void resetNvImageForTests()
 {
     NvImage().fill(0);
 }

@@ -21,7 +21,7 @@ inline constexpr int kMaxSelectedCounties = 24;
 // The one block of the run; all zero at start.
 std::array<std::uint8_t, kNvImageSize>& NvImage();
 // Zeroes the whole block (tests, and nothing else).
-void resetNvImage();
+void resetNvImageForTests();
 
 // Fills bytes 0..31 from the settings globals.
 void BuildNvSettings();

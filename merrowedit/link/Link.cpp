@@ -79,7 +79,7 @@ TimeOutTimer& tmrTimeOut()
     return timer;
 }
 
-void resetLink()
+void resetLinkForTests()
 {
     if (platform::SerialPort* port = LinkPort())
         port->close();

@@ -61,7 +61,7 @@ private:
 TimeOutTimer& tmrTimeOut();
 
 // Back to the start state: port closed, flags clear, timer off, default time-outs (tests).
-void resetLink();
+void resetLinkForTests();
 
 // The serial port service; nullptr when none is installed.
 platform::SerialPort* LinkPort();

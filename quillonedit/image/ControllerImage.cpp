@@ -36,7 +36,7 @@ ControllerImage& image()
     return instance;
 }
 
-void resetImage()
+void resetImageForTests()
 {
     image().clear();
 }

@@ -90,7 +90,7 @@ ProjectState& project()
     return state;
 }
 
-void resetProject()
+void resetProjectForTests()
 {
     project() = ProjectState{};
 }

@@ -24,7 +24,7 @@ struct ProjectState {
 };
 
 ProjectState& project();
-void resetProject();   // tests
+void resetProjectForTests();   // tests
 
 bool ImageChanged();             // image differs from the copy taken at the last open/save
 // Takes the image as the saved state: ImageChanged() is false until the next edit.

@@ -340,7 +340,7 @@ QStringList ReportFontFamilies()
 
 void setReportFontFamiliesForTests(std::function<QStringList()> families) { familiesForTests() = std::move(families); }
 
-void setFontChooser(FontChooser chooser) { chooserSlot() = std::move(chooser); }
+void setFontChooserForTests(FontChooser chooser) { chooserSlot() = std::move(chooser); }
 
 void SelectPrintFont()
 {

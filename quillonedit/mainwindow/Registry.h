@@ -30,7 +30,7 @@ inline std::array<QString, kRecentFileCount> RecentFiles;
 inline QString RegistryReadFailure;
 
 // Back to the empty start-up values (tests).
-inline void resetRegistry()
+inline void resetRegistryForTests()
 {
     PrinterFontName.clear();
     PrinterFontSize.clear();
@@ -66,7 +66,7 @@ struct FontChoice {
     double size = 10;
 };
 using FontChooser = std::function<std::optional<FontChoice>(const FontChoice& current)>;
-void setFontChooser(FontChooser chooser);   // an empty chooser restores the real dialog
+void setFontChooserForTests(FontChooser chooser);   // an empty chooser restores the real dialog
 
 // One face of a font family: its slant and weight.
 struct FontFace {

@@ -18,7 +18,7 @@ inline std::int16_t ExpSwitch = 0;
 inline std::int16_t VoiceMemory = 0;
 
 // Back to the start-up values (tests).
-inline void resetSharedParameters()
+inline void resetSharedParametersForTests()
 {
     CodesMemory = 0;
     TimersMemory = 0;

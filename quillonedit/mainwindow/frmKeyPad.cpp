@@ -24,7 +24,7 @@ KeyPadRequestState& keyPadRequest()
     return state;
 }
 
-void resetKeyPadRequest() { keyPadRequest() = KeyPadRequestState{}; }
+void resetKeyPadRequestForTests() { keyPadRequest() = KeyPadRequestState{}; }
 
 namespace {
 

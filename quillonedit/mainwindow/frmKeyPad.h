@@ -22,7 +22,7 @@ struct KeyPadRequestState {
     quillon::KeyPadCheck KeyPadCheck = quillon::KeyPadCheck::None;
 };
 KeyPadRequestState& keyPadRequest();
-void resetKeyPadRequest();   // tests
+void resetKeyPadRequestForTests();   // tests
 
 class frmKeyPad final : public QDialog {
     Q_OBJECT

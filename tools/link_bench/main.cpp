@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     const QByteArray device = sim.readLine().trimmed();
     qputenv("MERROW_PORT1", device);
 
-    merrow::resetSettings();
+    merrow::resetSettingsForTests();
     merrow::LoadRegistrySettings();
     merrow::SetDefaultData();
     merrow::SerialPort = 1;

@@ -20,15 +20,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        merrow::SetDataFolder(dir.path());
-        merrow::resetSettings();
-        merrow::resetParameterData();
+        merrow::SetDataFolderForTests(dir.path());
+        merrow::resetSettingsForTests();
+        merrow::resetParameterDataForTests();
     }
     void TearDown() override
     {
-        merrow::SetDataFolder({});
-        merrow::resetSettings();
-        merrow::resetParameterData();
+        merrow::SetDataFolderForTests({});
+        merrow::resetSettingsForTests();
+        merrow::resetParameterDataForTests();
     }
     QTemporaryDir dir;
     platform::doubles::ScriptedServices services;

@@ -29,8 +29,8 @@ class History : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetHistory();
-        resetSettings();
+        resetHistoryForTests();
+        resetSettingsForTests();
         TimeZoneOffset = -5;
         DaylightSavings = true;
         DstInEffect = false;

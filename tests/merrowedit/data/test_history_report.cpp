@@ -26,9 +26,9 @@ class HistoryReport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        merrow::resetSettings();
+        merrow::resetSettingsForTests();
         merrow::LoadRegistrySettings();
-        merrow::resetHistory();
+        merrow::resetHistoryForTests();
         merrow::DstInEffect = false;
         QLocale::setDefault(QLocale::c());
         const QByteArray recs[] = {record("065 14:32 WXR TOR 0045"), QByteArray(32, '\0'), record("064 03:05 1ab SVA 0300"),

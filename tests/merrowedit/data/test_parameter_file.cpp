@@ -103,7 +103,7 @@ TEST_F(ParameterFileTest, RoundTripKeepsEverySlot)
     ASSERT_TRUE(SaveDataFile());
     const QByteArray first = readFile();
 
-    resetParameterData();
+    resetParameterDataForTests();
     ASSERT_TRUE(LoadDataFile());
     EXPECT_TRUE(services.messageBox.shown.empty());
     EXPECT_EQ(FipEntries, fips);
@@ -117,7 +117,7 @@ TEST_F(ParameterFileTest, UnselectedEntryWithItsBlanksReadsBackAsBody)
     FipEntries[0] = "  012011  Broward                Florida";
     FipEntries[1] = "X 012085  Martin                 Florida";
     ASSERT_TRUE(SaveDataFile());
-    resetParameterData();
+    resetParameterDataForTests();
     ASSERT_TRUE(LoadDataFile());
     EXPECT_EQ(FipEntries[0], "012011  Broward                Florida");
     EXPECT_EQ(FipEntries[1], "X 012085  Martin                 Florida");
@@ -169,7 +169,7 @@ TEST_F(ParameterFileTest, BrokenFilesAllLeadToTheSameQuestion)
                                                         {"comma in entry", commaInEntry},
                                                         {"empty file", QByteArray()}};
     for (const auto& [name, bytes] : cases) {
-        resetParameterData();
+        resetParameterDataForTests();
         services.messageBox.shown.clear();
         writeFile(bytes);
         services.messageBox.answers = {MsgResult::No};
@@ -194,7 +194,7 @@ TEST_F(ParameterFileTest, CommaNeverReachesTheFile)
     FipEntries[4] = "X 036061  New York, Manhattan     New York";
     ASSERT_TRUE(SaveDataFile());
     EXPECT_FALSE(readFile().contains(','));
-    resetParameterData();
+    resetParameterDataForTests();
     ASSERT_TRUE(LoadDataFile());
     EXPECT_EQ(FipEntries[4], "X 036061  New York  Manhattan     New York");
     EXPECT_EQ(EventCodes[16], "TOR");
@@ -238,7 +238,7 @@ TEST_F(ParameterFileTest, UnreadableFileIsNamedAndTheEditsAreKept)
     // A pipe in the file's place is replaced by the next save.
     ASSERT_TRUE(QFile::remove(path()));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
-    resetParameterData();
+    resetParameterDataForTests();
     services.messageBox.shown.clear();
     services.messageBox.answers = {MsgResult::Yes};
     ASSERT_TRUE(LoadDataFile());
@@ -252,7 +252,7 @@ TEST_F(ParameterFileTest, UnreadableFileIsNamedAndTheEditsAreKept)
 TEST_F(ParameterFileTest, FolderThatCannotExistReports108AndGoesOn)
 {
     writeFile("plain file");
-    SetDataFolder(path() + "/sub");   // under a regular file: can never be created
+    SetDataFolderForTests(path() + "/sub");   // under a regular file: can never be created
     services.messageBox.answers = {MsgResult::Yes};
     ASSERT_TRUE(LoadDataFile());
     services.messageBox.shown.clear();
@@ -328,7 +328,7 @@ TEST_F(ParameterFileTest, TheBackupOfADamagedFileSurvivesAFailedSave)
         SCOPED_TRACE(r.step);
         QFile::remove(path(kDataBackupName));
         writeFile(refused);
-        resetParameterData();
+        resetParameterDataForTests();
         services.messageBox.shown.clear();
         services.messageBox.answers = {MsgResult::Yes};
         ASSERT_TRUE(LoadDataFile());
@@ -379,7 +379,7 @@ TEST_F(ParameterFileTest, APipeSwappedInAfterTheLookNeverBlocks)
 
     ASSERT_TRUE(QFile::remove(path()));
     writeFile(refused);
-    resetParameterData();
+    resetParameterDataForTests();
     services.messageBox.shown.clear();
     services.messageBox.answers = {MsgResult::Yes};
     ASSERT_TRUE(LoadDataFile());
@@ -481,7 +481,7 @@ TEST(DataFolderDefault, FollowsTheXdgRuleAndNeverMakesHome)
         }
     } restore;
     ASSERT_TRUE(QDir::setCurrent(root.filePath("work")));
-    SetDataFolder({});
+    SetDataFolderForTests({});
 
     struct Case { const char* name; QString home; const char* xdg; QString folder; bool made; };
     const Case cases[] = {

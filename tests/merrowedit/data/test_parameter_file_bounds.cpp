@@ -52,7 +52,7 @@ TEST_F(ParameterFileBounds, OversizedFilesAreDamagedAndKeptAsBackup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetParameterData();
+        resetParameterDataForTests();
         services.messageBox.shown.clear();
         const QString path = QDir(dir.path()).filePath(kDataFileName);
         QFile::remove(QDir(dir.path()).filePath(kDataBackupName));

@@ -205,7 +205,7 @@ TEST_F(SettingsTest, ChangedValuesSurviveASavingExitAndRestart)
     EXPECT_EQ(services.settings.values.value(key("NV800A", "CancelAlert")), "True");
     EXPECT_EQ(services.settings.values.value(key("NV8009", "CancelAlert")), "False");
 
-    resetSettings();
+    resetSettingsForTests();
     LoadRegistrySettings();
     EXPECT_TRUE(NV800F.Spare_1);
     EXPECT_EQ(NvFlagByte(8), 33 | 128);
@@ -227,7 +227,7 @@ TEST_F(SettingsTest, ResetClearsEveryGlobal)
 {
     LoadRegistrySettings();
     DstInEffect = CtrlKeySeen = ShowDataDump = TransferTimedOut = true;
-    resetSettings();
+    resetSettingsForTests();
     EXPECT_EQ(SerialPort, 0);
     EXPECT_TRUE(EditorVersion.isEmpty());
     EXPECT_FALSE(ShowTipsAtStartup);

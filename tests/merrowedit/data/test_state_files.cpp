@@ -49,9 +49,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        SetStatesFolder(dir.path());
+        SetStatesFolderForTests(dir.path());
     }
-    void TearDown() override { SetStatesFolder({}); }
+    void TearDown() override { SetStatesFolderForTests({}); }
     QTemporaryDir dir;
 };
 
@@ -59,7 +59,7 @@ protected:
 TEST(CommittedStateFiles, FollowTheColumnsAndGiveEveryTransmitterOneKey)
 {
     const QString folder = sourcePath("data/States");
-    SetStatesFolder(folder);
+    SetStatesFolderForTests(folder);
     QFile csv(sourcePath("tools/state_files/nwr_coverage.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     QStringList csvLines = QString::fromLatin1(csv.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -136,7 +136,7 @@ TEST(CommittedStateFiles, FollowTheColumnsAndGiveEveryTransmitterOneKey)
     }
     EXPECT_EQ(keyOfCallsign.size(), 1033u);
     EXPECT_EQ(rowsSeen, 6676 - 54);
-    SetStatesFolder({});
+    SetStatesFolderForTests({});
 }
 
 TEST_F(StateFilesTest, TransmitterListFollowsTheFrequencyFilter)

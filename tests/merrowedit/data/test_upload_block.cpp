@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         DataFolderTest::TearDown();
-        resetNvImage();
+        resetNvImageForTests();
     }
 };
 

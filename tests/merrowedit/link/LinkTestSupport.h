@@ -101,13 +101,13 @@ struct ScriptedReceiver {
 // Program state as after a first start: default settings, default parameter data, port 1.
 inline void loadDefaults()
 {
-    merrow::resetSettings();
+    merrow::resetSettingsForTests();
     merrow::LoadRegistrySettings();
-    merrow::resetParameterData();
+    merrow::resetParameterDataForTests();
     merrow::SetDefaultData();
-    merrow::resetNvImage();
-    merrow::resetHistory();
-    merrow::resetLink();
+    merrow::resetNvImageForTests();
+    merrow::resetHistoryForTests();
+    merrow::resetLinkForTests();
     merrow::DstInEffect = false;
 }
 
@@ -119,7 +119,7 @@ protected:
         merrow::Timeouts().alignUploadToSecond = false;
         merrow::Timeouts().preUploadYields = 0;
     }
-    void TearDown() override { merrow::resetLink(); }
+    void TearDown() override { merrow::resetLinkForTests(); }
 
     platform::doubles::ScriptedServices s;
     platform::doubles::FakeSerialPort& port = s.serialPort;

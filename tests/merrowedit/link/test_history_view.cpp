@@ -86,7 +86,7 @@ TEST_F(HistoryView, PrintHistoryAsksFirstAndRefusesAnEmptyGrid)
 TEST_F(HistoryView, SaveHistoryFileAs)
 {
     QTemporaryDir dir;
-    merrow::SetDataFolder(dir.filePath("data"));
+    merrow::SetDataFolderForTests(dir.filePath("data"));
     merrow::HistorySaveFolder.clear();
     merrow::SaveHistoryFileAs(host);
     EXPECT_EQ(s.messageBox.texts(), QStringList{"Error #303:  No History Data to Save. "});
@@ -121,7 +121,7 @@ TEST_F(HistoryView, SaveHistoryFileAs)
     EXPECT_EQ(s.fileDialogs.saveRequests[3].initialDir, dir.path());
     merrow::SaveHistoryFileAs(host);
     EXPECT_EQ(s.fileDialogs.saveRequests[4].initialDir, dir.path());
-    merrow::SetDataFolder(QString());
+    merrow::SetDataFolderForTests(QString());
 }
 
 } // namespace

@@ -102,7 +102,7 @@ protected:
     }
     void TearDown() override
     {
-        merrow::resetLink();
+        merrow::resetLinkForTests();
         qunsetenv("MERROW_PORT1");
         qunsetenv("MERROW_PORT2");
     }

@@ -109,7 +109,7 @@ protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
-        merrow::SetDataFolder(dir.path());
+        merrow::SetDataFolderForTests(dir.path());
         port.responder = [this](FakeSerialPort& p, const QByteArray& b) {
             commands += b;
             if (b == "D")
@@ -122,7 +122,7 @@ protected:
     }
     void TearDown() override
     {
-        merrow::SetDataFolder(QString());
+        merrow::SetDataFolderForTests(QString());
         LinkFixture::TearDown();
     }
     QTemporaryDir dir;

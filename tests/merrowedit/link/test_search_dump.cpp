@@ -204,7 +204,7 @@ TEST_F(Dump, SettingsListingAtDefaults)
 TEST_F(Dump, DumpFileLayoutAndFailures)
 {
     QTemporaryDir dir;
-    merrow::SetDataFolder(dir.path());
+    merrow::SetDataFolderForTests(dir.path());
     const QDateTime when(QDate(2026, 12, 9), QTime(10, 4, 5));
     const QByteArray bytes = merrow::DumpFileContents("\r\n\r\nRAW Data Dump..Please wait\r\nZCZC", when);
     const QByteArray head = "File Created On " + QLocale().toString(when, QLocale::ShortFormat).toLatin1() +
@@ -222,12 +222,12 @@ TEST_F(Dump, DumpFileLayoutAndFailures)
 
     // A folder in the file's place: reported, and the old file is not half replaced.
     QTemporaryDir other;
-    merrow::SetDataFolder(other.path());
+    merrow::SetDataFolderForTests(other.path());
     ASSERT_TRUE(QDir(other.path()).mkdir("Mwr_DUMP.TXT"));
     QString error;
     EXPECT_FALSE(merrow::SaveDumpFile("x", &error));
     EXPECT_FALSE(error.isEmpty());
-    merrow::SetDataFolder(QString());
+    merrow::SetDataFolderForTests(QString());
 }
 
 // The disk fills up under the write of each file the program saves: the old file keeps its
@@ -235,7 +235,7 @@ TEST_F(Dump, DumpFileLayoutAndFailures)
 TEST_F(Dump, AFullDiskKeepsTheOldParameterHistoryAndDumpFiles)
 {
     QTemporaryDir dir;
-    merrow::SetDataFolder(dir.path());
+    merrow::SetDataFolderForTests(dir.path());
     merrow::SetDefaultData();
     const QString history = dir.filePath("H.TXT");
     struct Row {
@@ -271,7 +271,7 @@ TEST_F(Dump, AFullDiskKeepsTheOldParameterHistoryAndDumpFiles)
                                                     std::strerror(EFBIG)))
         << s.messageBox.shown[0].text.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"H.TXT", "Mwr_DUMP.TXT", "Mwr_FILE1.DAT"}));
-    merrow::SetDataFolder(QString());
+    merrow::SetDataFolderForTests(QString());
 }
 
 } // namespace

@@ -301,7 +301,7 @@ TEST(OpenAndClosePort, OpenTwiceTouchesThePortOnceAndCloseTwiceIsHarmless)
     merrow::ClosePort();
     EXPECT_EQ(port.closeCount, 1);
     EXPECT_FALSE(merrow::PortOpen);
-    merrow::resetLink();
+    merrow::resetLinkForTests();
 }
 
 } // namespace

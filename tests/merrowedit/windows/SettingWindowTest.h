@@ -24,17 +24,17 @@ constexpr int kNV8007 = 0, kNV8008 = 1, kNV8009 = 2, kNV800B = 4, kNV800C = 5, k
 
 class SettingWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { merrow::resetSettings(); }
+    void SetUp() override { merrow::resetSettingsForTests(); }
     void TearDown() override
     {
-        merrow::resetSettings();
-        merrow::resetNvImage();
+        merrow::resetSettingsForTests();
+        merrow::resetNvImageForTests();
     }
 
     // Bytes 0..31 of the upload block as the current globals build them.
     static ParamBlock block()
     {
-        merrow::resetNvImage();
+        merrow::resetNvImageForTests();
         merrow::BuildNvSettings();
         ParamBlock b{};
         std::copy(merrow::NvImage().begin(), merrow::NvImage().begin() + 32, b.begin());

@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, AFailedSaveOnExitIsNamedAndTheProgramStays)
 {
     const QString data = QDir(dir.path()).filePath(kDataFileName);
     ASSERT_TRUE(SaveDataFile());
-    resetParameterData();
+    resetParameterDataForTests();
     ASSERT_TRUE(LoadDataFile());
     FipEntries[4] = "X 024033  Prince George's        Maryland";
     QFile f(data);

@@ -48,7 +48,7 @@ protected:
     {
         DataFolderTest::SetUp();
         ASSERT_TRUE(states.isValid());
-        SetStatesFolder(states.path());
+        SetStatesFolderForTests(states.path());
         writeStateFiles(states.path(), {{kAlabama,
                                          {stLine("001005", "Barbour", kNoCoverage, ""),
                                           stLine("001113", "Russell", "Columbus GA", "162.400"),
@@ -65,7 +65,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        SetStatesFolder({});
+        SetStatesFolderForTests({});
         DataFolderTest::TearDown();
     }
 

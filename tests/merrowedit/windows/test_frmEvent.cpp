@@ -44,8 +44,8 @@ QStringList padded(QStringList codes)
 
 class EventWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetParameterData(); }
-    void TearDown() override { resetParameterData(); }
+    void SetUp() override { resetParameterDataForTests(); }
+    void TearDown() override { resetParameterDataForTests(); }
     std::vector<int> ticked(const frmEvent& w) const
     {
         std::vector<int> boxes;

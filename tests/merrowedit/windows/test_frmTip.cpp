@@ -68,7 +68,7 @@ TEST_F(DataFolderTest, TipShowsAtStartUpUntilSwitchedOffAndStaysOff)
     }
     EXPECT_EQ(services.settings.values.value("Merrow/EDITOR/ShowTipsAtStartup"), "False");
 
-    resetSettings();
+    resetSettingsForTests();
     const std::unique_ptr<Mwr_Rec> window = Main();
     EXPECT_EQ(visibleTip(), nullptr);
     EXPECT_FALSE(window->mnuTipsShow->isChecked());

@@ -92,7 +92,7 @@ protected:
         EXPECT_EQ(controlsOf(Window::Controls()), goldenControlsOf(golden));
         for (const GoldenControl& g : golden) {
             SCOPED_TRACE(std::string(g.control) + " " + std::to_string(g.index));
-            resetSettings();
+            resetSettingsForTests();
             Window w;
             w.show();
             QAbstractButton* b = button(w, g.control, g.index);
@@ -220,7 +220,7 @@ TEST_F(OptionWindowsTest, AnnouncementOptionsFollowTheVoiceBoxesAndAreSavedEvenG
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.stored);
-        resetSettings();
+        resetSettingsForTests();
         setNvByte(kNV800B, r.stored);
         frmOption w;
         w.show();
@@ -231,7 +231,7 @@ TEST_F(OptionWindowsTest, AnnouncementOptionsFollowTheVoiceBoxesAndAreSavedEvenG
         EXPECT_EQ(NvFlagByte(kNV800B), r.afterOk);
     }
 
-    resetSettings();
+    resetSettingsForTests();
     frmOption w;
     w.show();
     EXPECT_FALSE(w.optVocInt->button(0)->isEnabled());

@@ -36,13 +36,13 @@ TEST(CheckProgramFiles, ExitsWithOneWhenTheStatesFolderOrAnyStateFileIsMissing)
         {"a file of another name in its place",
          [&] { ASSERT_TRUE(QFile(states + "/Wy_150.txt").open(QIODevice::WriteOnly)); }, 1},
     };
-    SetStatesFolder(states);
+    SetStatesFolderForTests(states);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.prepare();
         EXPECT_EQ(CheckProgramFiles(), c.exitCode);
     }
-    SetStatesFolder({});
+    SetStatesFolderForTests({});
 }
 
 } // namespace

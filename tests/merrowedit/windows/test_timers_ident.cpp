@@ -147,7 +147,7 @@ TEST_F(TimersIdentTest, IdentBoxesSetTheirFlagsAndBoxZeroTakesTheText)
     EXPECT_EQ(controlsOf(frmIdent::Controls()), goldenControlsOf(kIdentControls));
     for (const GoldenControl& g : kIdentControls) {
         SCOPED_TRACE(g.index);
-        resetSettings();
+        resetSettingsForTests();
         frmIdent w;
         w.show();
         QAbstractButton* b = w.chkID(g.index);

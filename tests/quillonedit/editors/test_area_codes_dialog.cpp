@@ -26,7 +26,7 @@ void PutOddEntries()
 TEST(AreaCodesDialog, ShowsStoredEntries)
 {
     platform::doubles::ScriptedServices s;
-    resetImage();
+    resetImageForTests();
     PutOddEntries();
     frmAreaCodes dialog;
     dialog.show();
@@ -79,7 +79,7 @@ TEST(AreaCodesDialog, SendsTheKeypadRequestOfTheClickedEntry)
 {
     platform::doubles::ScriptedServices s;
     ScriptedKeyPad keys;
-    resetImage();
+    resetImageForTests();
     PutImage(18398, {4, 1, 5});
     frmAreaCodes dialog;
     dialog.show();

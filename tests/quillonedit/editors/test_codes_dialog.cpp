@@ -89,7 +89,7 @@ TEST(CodesDialog, SendsTheKeypadRequestOfTheClickedCode)
 {
     platform::doubles::ScriptedServices s;
     ScriptedKeyPad keys;
-    resetImage();
+    resetImageForTests();
     PutImage(13656 + 8 * 17, {2, 9, 9});
     frmCodes_1 dialog(0);
     dialog.show();

@@ -60,7 +60,7 @@ TEST(CwText, StoredCodesReadAsTheirCharacters)
     struct Row { int code; const char* text; };
     const Row rows[] = {{0, "0"},  {9, "9"},   {10, "A"},   {35, "Z"},  {36, "/"}, {37, "(AR)"},
                         {38, " "}, {45, "("},  {46, "(SK)"}, {47, ""},  {100, ""}, {255, ""}};
-    resetImage();
+    resetImageForTests();
     for (const Row& r : rows) {
         image().set(20000, static_cast<std::uint8_t>(r.code));
         EXPECT_EQ(GetCwChar(20000), r.text) << r.code;
@@ -71,7 +71,7 @@ TEST(CwText, StoredCodesReadAsTheirCharacters)
 
 TEST(CwText, MessageTextsAndTheirAreas)
 {
-    resetImage();
+    resetImageForTests();
     EXPECT_EQ(CwMessageText(1), "(Empty)");
     EXPECT_EQ(CwMessageText(2), "(Empty)");
     PutImage(17560, {3, 10, 60, 11});
@@ -91,7 +91,7 @@ TEST(CwText, MessageTextsAndTheirAreas)
 
 TEST_F(CwEditor, FreshImageShowsEmptyMessagesAndOKWritesOnlyTheDefaultSettings)
 {
-    resetImage();
+    resetImageForTests();
     Bytes expected = Snapshot();
     open();
     EXPECT_EQ(dialog.windowTitle(), "CW Edit Dialog Box");

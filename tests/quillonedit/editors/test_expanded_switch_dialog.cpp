@@ -76,7 +76,7 @@ TEST(ExpandedSwitch, ClickingPicturesWithTheMouse)
 TEST(ExpandedSwitch, RowsShowTheirLineBytes)
 {
     platform::doubles::ScriptedServices s;
-    resetImage();
+    resetImageForTests();
     PutImage(18720, {0, 255, 129});
     frmExp dialog(2);
     dialog.show();
@@ -90,7 +90,7 @@ TEST(ExpandedSwitch, RowsShowTheirLineBytes)
 TEST(ExpandedSwitch, PagesAndTheirRowLabels)
 {
     platform::doubles::ScriptedServices s;
-    resetImage();
+    resetImageForTests();
     PutImage(18680 + 20, {0x10});   // line 21 of switch #1
     frmExp dialog(1);
     dialog.show();

@@ -29,7 +29,7 @@ protected:
         FillImagePattern(17);
         list.show();
     }
-    void TearDown() override { resetImage(); }
+    void TearDown() override { resetImageForTests(); }
 
     // Clicks the frequency of `row` and runs `work` on the editor it opens; an editor left open
     // is closed by its close box. False when no editor opened.

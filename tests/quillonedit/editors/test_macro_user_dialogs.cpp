@@ -27,7 +27,7 @@ protected:
     ScriptedKeyPad keys;
     void TearDown() override
     {
-        resetImage();
+        resetImageForTests();
         ResetTables();
     }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -93,7 +93,7 @@ TEST_F(Dialogs, MacroEntriesStoreOnlyTheirMacroWithTheirHeadings)
 
 TEST_F(Dialogs, ABlankRowShowsBlankAndItsReviewListsItsTenCommands)
 {
-    resetImage();
+    resetImageForTests();
     // Macro 25 has no code but stored commands; macro 26 has a code.
     PutImage(kMacro25, {0, 0, 0, 0, 0, 0, 0, 0, 0x12, 0x50, 0x10, 0x9A, 0x03, 0x70, 0x10, 0x92});
     frmMacro dialog;
@@ -171,7 +171,7 @@ TEST_F(Dialogs, OKWritesThePageAsShownKeepingAnUnchangedCommandThatIsNotBcd)
 
 TEST_F(Dialogs, EnteringIntoABlankRow)
 {
-    resetImage();
+    resetImageForTests();
     PutImage(16440, {0, 0, 0, 0, 0, 0, 0, 0, 0x12, 0x50, 0x31, 0x11});
     Bytes expected = Snapshot();
     frmMacro dialog;
@@ -195,7 +195,7 @@ TEST_F(Dialogs, EnteringIntoABlankRow)
 
 TEST_F(Dialogs, HardwareInputsWriteAllEightAtEachEntry)
 {
-    resetImage();
+    resetImageForTests();
     {
         frmUser dialog;
         dialog.show();

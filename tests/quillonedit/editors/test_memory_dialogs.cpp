@@ -51,7 +51,7 @@ TEST(StatsDialog, ShowsCappedCountersAndResetsOnlyOnYes)
     platform::doubles::ScriptedServices s;
     FillImagePattern(16);
     PutImage(533, {0xFF, 0xFF, 0x05, 0x40});
-    resetProject();
+    resetProjectForTests();
     project().ProjectFileName = "/gone/stats.001";
     const Bytes before = Snapshot();
 
@@ -78,7 +78,7 @@ TEST(StatsDialog, ShowsCappedCountersAndResetsOnlyOnYes)
     for (QLabel* value : dialog.lblData)
         EXPECT_EQ(value->text(), "0");
 
-    resetProject();   // no project: the counters go blank and the date keeps its text
+    resetProjectForTests();   // no project: the counters go blank and the date keeps its text
     dialog.DisplayStats();
     EXPECT_EQ(dialog.lblFileName->text(), " No File Assigned");
     EXPECT_EQ(dialog.lblFileDate->text(), " File Date Unavailable");
@@ -88,7 +88,7 @@ TEST(StatsDialog, ShowsCappedCountersAndResetsOnlyOnYes)
 TEST(EraseDialog, FlushAsksThenErasesItsRegionAndRedrawsTheBoxes)
 {
     platform::doubles::ScriptedServices s;
-    resetImage();
+    resetImageForTests();
     PutImage(23543, {1});   // only the last byte of block 1
     PutImage(24000, {2});   // block 2
     PutImage(27544, {3});   // block 3

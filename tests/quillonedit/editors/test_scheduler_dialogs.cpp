@@ -56,7 +56,7 @@ protected:
 
 TEST_F(Scheduler, ListShowsTheRowsOfEachGroup)
 {
-    resetImage();
+    resetImageForTests();
     PutImage(17960, {0x05, 0x25, 0x00, 0x09, 0x30, 0x03, 0x50});   // entry 1
     PutImage(17967, {0xFF, 0x00, 0x08, 0xFF, 0x15, 0x00, 0x20});   // entry 2
     PutImage(18170, {0xFF, 0x00, 0x01, 0x12, 0x00, 0x00, 0x20});   // entry 31
@@ -154,7 +154,7 @@ TEST_F(Scheduler, ASecondOpeningDoesNotCarryTheFirstEntrysCommand)
 
 TEST_F(Scheduler, ListOKHidesAndKeepsItsGroupTheCloseBoxDestroysIt)
 {
-    resetImage();
+    resetImageForTests();
     QPointer<frmsched> list = new frmsched;
     list->show();
     click(list->optGroup[2]);

@@ -111,7 +111,7 @@ TEST(TimersDialog, RedisplaysFromTheImageOnEveryActivation)
 {
     platform::doubles::ScriptedServices s;
     ScriptedKeyPad keys;
-    resetImage();
+    resetImageForTests();
     frmTimer1 dialog(2);
     dialog.show();
     EXPECT_EQ(dialog.lblTime[5]->text(), "0.0");

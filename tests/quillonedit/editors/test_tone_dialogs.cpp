@@ -44,7 +44,7 @@ protected:
         PutImage(19424, {0, 0, 43, 11});     // tone 1 zero, tone 2 313.0
         PutImage(19428, {1, 1, 29, 12});     // tone 1 no tone of the table
     }
-    void TearDown() override { resetImage(); }
+    void TearDown() override { resetImageForTests(); }
 
     QStringList Row(const frmPage& list, int r) const
     {
@@ -169,7 +169,7 @@ protected:
         PutImage(577, {4, 4, 4, 4, 4, 4, 4, 4});
         dialog.show();
     }
-    void TearDown() override { resetImage(); }
+    void TearDown() override { resetImageForTests(); }
 
     QStringList Row(int r) const
     {
@@ -262,7 +262,7 @@ protected:
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete dialog.data();
-        resetImage();
+        resetImageForTests();
     }
     frmQuillConfig& open()
     {

@@ -70,7 +70,7 @@ TEST_F(VoiceMessages, SlotTextReadsCounts1To31AndOnlyTheLowBitsOfTheHundreds)
 
 TEST_F(VoiceMessages, BaseDialogPagesShowTheirTenMessages)
 {
-    resetImage();
+    resetImageForTests();
     PutWords(BaseVoiceSlotOffset(1), {275, 746});
     PutWords(BaseVoiceSlotOffset(40), {980});
     frmVoc dialog;

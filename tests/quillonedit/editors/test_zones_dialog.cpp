@@ -25,7 +25,7 @@ void clickBox(QCheckBox* box)
 TEST(ZonesDialog, ShowsTheBitsOfEachZone)
 {
     platform::doubles::ScriptedServices s;
-    resetImage();
+    resetImageForTests();
     PutImage(9418, {165, 0, 255, 1, 2, 4, 8, 128});
     frmZones1 dialog(9418);
     dialog.show();
@@ -43,7 +43,7 @@ TEST(ZonesDialog, ShowsTheBitsOfEachZone)
 TEST(ZonesDialog, AllEightTabsShowAtOnceWithTheirWholeCaptions)
 {
     platform::doubles::ScriptedServices s;
-    resetImage();
+    resetImageForTests();
     frmZones1 dialog(13602);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -132,7 +132,7 @@ TEST(ZonesDialog, OnlyOKCloses)
 TEST(ZonesDialog, ActivationPutsThePointerBack)
 {
     platform::doubles::ScriptedServices s;
-    resetImage();
+    resetImageForTests();
     s.desktop.setWaitCursor(true);   // the opener's hourglass
     frmZones1 dialog(13602);
     dialog.show();

@@ -13,7 +13,7 @@ namespace {
 class Codec : public ::testing::Test {
 protected:
     void SetUp() override { FillImageRamp(); }
-    void TearDown() override { resetImage(); }
+    void TearDown() override { resetImageForTests(); }
 };
 
 struct DecodeCase {

@@ -15,7 +15,7 @@ TEST(CwSettings, SpeedAndToneOptionsOfTheStoredCodes)
     const Row rows[] = {{0, 0, 0},  {1, 0, 0}, {4, 0, 3}, {5, 0, 4}, {6, 1, 5}, {7, 2, 6},
                         {8, 3, 7},  {9, 4, 0}, {10, 5, 0}, {255, 0, 0}};
     for (const Row& r : rows) {
-        resetImage();
+        resetImageForTests();
         image().set(527, static_cast<std::uint8_t>(r.stored));
         image().set(531, static_cast<std::uint8_t>(r.stored));
         EXPECT_EQ(GetCWSpeed(2), r.speedOption) << r.stored;

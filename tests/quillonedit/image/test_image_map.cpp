@@ -9,7 +9,7 @@ using namespace quillon;
 
 TEST(ControllerImage, AcceptsTheSpareElementAndRefusesEverythingBeyond)
 {
-    resetImage();
+    resetImageForTests();
     image().set(32768, 9);
     EXPECT_EQ(image().at(32768), 9);
     image()[0] = 4;
@@ -19,7 +19,7 @@ TEST(ControllerImage, AcceptsTheSpareElementAndRefusesEverythingBeyond)
         EXPECT_THROW(image().set(bad, 1), std::out_of_range) << bad;
         EXPECT_THROW(image()[bad], std::out_of_range) << bad;
     }
-    resetImage();
+    resetImageForTests();
     for (std::uint8_t b : image().bytes())
         ASSERT_EQ(b, 0);
 }

@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        resetImage();
+        resetImageForTests();
         ResetTables();
     }
 };
@@ -141,7 +141,7 @@ TEST_F(MacroArea, ACodeEnteredInABlankRowStoresTenEmptyCommands)
 
 TEST_F(MacroArea, HardwareInputsShowAndWriteAllEight)
 {
-    resetImage();
+    resetImageForTests();
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(HardwareInputTitle(n), QStringLiteral("Input #%1").arg(n));
     std::array<QString, 8> codes = HardwareInputCodes();

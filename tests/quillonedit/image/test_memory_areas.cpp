@@ -46,7 +46,7 @@ TEST(RepeaterStats, CountersShowTheirSixteenBitValueCappedAtFourDigits)
         {0xFF, 0x00, 255},
         {0x00, 0x01, 256},
     };
-    resetImage();
+    resetImageForTests();
     for (std::size_t i = 0; i < rows.size(); ++i)
         PutImage(kStatisticsCounters[i].offset, {rows[i].lo, rows[i].hi});
     const StatsTexts texts = DisplayStatsTexts(QStringLiteral("/nowhere/p.001"));
@@ -120,7 +120,7 @@ TEST(EraseRegions, EachRowErasesExactlyItsRegionAndTurnsItsBoxWhite)
 
 TEST(EraseRegions, ARegionWhoseOnlyDataIsItsLastByteHoldsData)
 {
-    resetImage();
+    resetImageForTests();
     image().set(23543, 1);   // last byte of block 1
     image().set(13880, 2);   // first byte of the voice messages
     const std::vector<bool> red = {true, false, false, false, false, false, true};

@@ -59,14 +59,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        resetProject();
+        resetProjectForTests();
     }
     void TearDown() override
     {
         platform::setFileSetStepForTests({});
         platform::setWriteFaultForTests({});
-        resetImage();
-        resetProject();
+        resetImageForTests();
+        resetProjectForTests();
     }
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     QString page(int k) const { return path(QStringLiteral("proj.00%1").arg(k)); }

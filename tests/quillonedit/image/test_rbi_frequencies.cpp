@@ -14,7 +14,7 @@ namespace {
 class RbiFrequencies : public ::testing::Test {
 protected:
     void SetUp() override { FillImageRamp(); }
-    void TearDown() override { resetImage(); }
+    void TearDown() override { resetImageForTests(); }
 };
 
 FrequencyEditState State(int band, int mhz, int d100k, int d10k, int five, int txOffset, int power, int tone, bool on)

@@ -31,7 +31,7 @@ TEST(TimerText, TenthsAndMinutesFromStoredBytes)
         {6, 0, 0, "00:00"},    {1, 90, 0xF8, "01:30"},
     };
     for (const Row& r : rows) {
-        resetImage();
+        resetImageForTests();
         PutImage(GetPT(0, r.index), {r.low, r.high});
         EXPECT_EQ(TimerTexts(0)[static_cast<std::size_t>(r.index)], r.text)
             << "timer " << r.index << " bytes " << r.low << "," << r.high;

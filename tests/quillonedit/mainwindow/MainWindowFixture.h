@@ -61,10 +61,10 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetImage();
-        resetProject();
-        resetRegistry();
-        resetSharedParameters();
+        resetImageForTests();
+        resetProjectForTests();
+        resetRegistryForTests();
+        resetSharedParametersForTests();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ASSERT_TRUE(dir.isValid());
     }

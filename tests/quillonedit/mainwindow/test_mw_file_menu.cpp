@@ -51,13 +51,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        resetImage();
-        resetProject();
+        resetImageForTests();
+        resetProjectForTests();
     }
     void TearDown() override
     {
-        resetImage();
-        resetProject();
+        resetImageForTests();
+        resetProjectForTests();
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -241,8 +241,8 @@ TEST_F(Project, EachFailedOpenShowsItsMessageAndChangesNothing)
         QTemporaryDir d;
         ASSERT_TRUE(d.isValid());
         // An open project "old", then an edit, then the failing open of "new".
-        resetImage();
-        resetProject();
+        resetImageForTests();
+        resetProjectForTests();
         const QString oldBase = d.filePath("old");
         Bytes old{};
         for (int i = 0; i < kImageBytes; ++i)

@@ -88,7 +88,7 @@ TEST(KeyPadChecks, EachKindAcceptsItsEntriesAndNamesItsRefusal)
 
 class KeyPad : public ::testing::Test {
 protected:
-    void SetUp() override { resetKeyPadRequest(); }
+    void SetUp() override { resetKeyPadRequestForTests(); }
 
     // Shows the pad for a request and waits until its keys are armed.
     void open(int mode, int maxLen, const QString& initial, int check = 0, const QString& heading = "Heading")

@@ -162,9 +162,9 @@ TEST_F(MainWindow, OpeningAnotherProjectOverEditsAsksTheClosingQuestionFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        resetImage();
-        resetProject();
-        resetRegistry();
+        resetImageForTests();
+        resetProjectForTests();
+        resetRegistryForTests();
         s.settings.values["Quillon/Projects/File1"] = a;
         s.settings.values["Quillon/Projects/File2"] = b;
         MDIForm1& win = load();

@@ -32,7 +32,7 @@ protected:
             image().set(19497 + i, static_cast<std::uint8_t>(password[i]));
         images[base] = image().bytes();
         EXPECT_TRUE(SaveAllFiles(dir.filePath(base)));
-        resetImage();
+        resetImageForTests();
         return dir.filePath(base + ".001");
     }
     frmUnlock* openUnlock()

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        resetProject();
+        resetProjectForTests();
         FillImageRamp();
     }
     void TearDown() override
@@ -69,8 +69,8 @@ protected:
             QFile::setPermissions(f.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         platform::setFileSetRenameForTests({});
         platform::setWriteFaultForTests({});
-        resetImage();
-        resetProject();
+        resetImageForTests();
+        resetProjectForTests();
     }
     QString pagePath(int k) const { return QDir(dir.path()).filePath(QStringLiteral("proj.00%1").arg(k)); }
     // Page `k` holds the "old" bytes.
@@ -256,8 +256,8 @@ TEST_F(ProjectFolder, ARollbackThatFailsNamesEveryPageLeftNewAndTheNextOpenFinis
         EXPECT_EQ(FileBytes(pagePath(k)), k < 5 ? page(k) : kOld) << k;
 
     platform::setFileSetRenameForTests({});
-    resetImage();
-    resetProject();
+    resetImageForTests();
+    resetProjectForTests();
     SilentProjectHost host;
     ASSERT_TRUE(ProcessOpen(pagePath(1), host));
     EXPECT_TRUE(ImageEquals(saved));
@@ -336,8 +336,8 @@ TEST_P(SaveCutOff, EveryOpenAfterASaveCutOffAtAnyStepGivesOneWholeProject)
         bool isNew = false;
     };
     const auto open = [&](platform::MsgResult answer) {
-        resetImage();
-        resetProject();
+        resetImageForTests();
+        resetProjectForTests();
         services.messageBox.shown.clear();
         services.messageBox.answers = {answer};
         SilentProjectHost host;
@@ -436,8 +436,8 @@ TEST_F(ProjectFolder, AnUnfinishedSaveThatCannotBeFinishedStopsTheOpenWithTheRea
     ASSERT_EQ(WEXITSTATUS(status), kCutOffExit);
     ASSERT_TRUE(QFile::remove(pagePath(6)));
     ASSERT_TRUE(folder.mkdir("proj.006"));
-    resetImage();
-    resetProject();
+    resetImageForTests();
+    resetProjectForTests();
     SilentProjectHost host;
 
     services.messageBox.answers = {platform::MsgResult::OK, platform::MsgResult::No, platform::MsgResult::No,
@@ -490,8 +490,8 @@ TEST_F(ProjectFolder, AnOpenAsksBeforeItWritesThroughALinkAndNoWritesNothing)
     ASSERT_TRUE(QFile::rename(pagePath(5), victim));
     ASSERT_TRUE(QFile::link(victim, pagePath(5)));
     QStringList before = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    resetImage();
-    resetProject();
+    resetImageForTests();
+    resetProjectForTests();
     services.messageBox.answers = {platform::MsgResult::No, platform::MsgResult::OK};
     SilentProjectHost host;
 
@@ -522,8 +522,8 @@ TEST_F(ProjectFolder, AnOpenOnAFullDiskSaysToFreeSomeSpace)
     for (const QString& name : folder.entryList({"*.quillon-new"}, QDir::Files))
         ASSERT_TRUE(QFile::remove(folder.filePath(name)));
     platform::setWriteFaultForTests([](const QString&) { return ENOSPC; });
-    resetImage();
-    resetProject();
+    resetImageForTests();
+    resetProjectForTests();
     SilentProjectHost host;
 
     EXPECT_FALSE(ProcessOpen(pagePath(1), host));
@@ -592,8 +592,8 @@ TEST_F(ProjectFolder, OnlyAPlainFileOfAPagesSizeIsReadAndNothingBlocksTheOpen)
             ASSERT_EQ(kept.write(onDiskPage(k)), 4096);
         }
         c.plant(d.path());
-        resetImage();
-        resetProject();
+        resetImageForTests();
+        resetProjectForTests();
         services.messageBox.shown.clear();
         services.messageBox.answers = {platform::MsgResult::Yes};   // were anything offered
         SilentProjectHost host;

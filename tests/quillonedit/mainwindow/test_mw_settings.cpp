@@ -28,14 +28,14 @@ class Settings : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetRegistry();
-        setFontChooser({});
+        resetRegistryForTests();
+        setFontChooserForTests({});
         setReportFontFamiliesForTests({});
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void TearDown() override
     {
-        setFontChooser({});
+        setFontChooserForTests({});
         setReportFontFamiliesForTests({});
         QLocale::setDefault(QLocale::c());
     }
@@ -207,7 +207,7 @@ TEST_F(Settings, PrinterFontDialogStartsFromTheCurrentFontAndKeepsTheChoice)
 {
     GetRegistry();
     std::optional<FontChoice> seen;
-    setFontChooser([&](const FontChoice& current) {
+    setFontChooserForTests([&](const FontChoice& current) {
         seen = current;
         return FontChoice{"Courier New", 10.5};
     });
@@ -224,7 +224,7 @@ TEST_F(Settings, CancellingThePrinterFontDialogChangesNothing)
 {
     PrinterFontName = "Times";
     PrinterFontSize = "9";
-    setFontChooser([](const FontChoice&) { return std::optional<FontChoice>(); });
+    setFontChooserForTests([](const FontChoice&) { return std::optional<FontChoice>(); });
     SelectPrintFont();
     EXPECT_EQ(PrinterFontName, "Times");
     EXPECT_EQ(PrinterFontSize, "9");
@@ -235,7 +235,7 @@ TEST_F(Settings, AStoredSizeThatIsNotANumberStillOpensTheDialog)
     s.settings.values["Quillon/Printer/FontSize"] = "zwölf";
     GetRegistry();
     int calls = 0;
-    setFontChooser([&](const FontChoice& current) {
+    setFontChooserForTests([&](const FontChoice& current) {
         ++calls;
         EXPECT_DOUBLE_EQ(current.size, 10.0);
         return FontChoice{"Arial", 12};
@@ -510,7 +510,7 @@ TEST_F(Settings, AStoredSizeOutsideThePrintableRangeOpensTheDialogAt10)
         GetRegistry();
         EXPECT_EQ(PrinterFontSize, stored);   // kept as stored until a size is chosen
         std::optional<FontChoice> seen;
-        setFontChooser([&](const FontChoice& current) {
+        setFontChooserForTests([&](const FontChoice& current) {
             seen = current;
             return FontChoice{"Arial", 200};
         });

@@ -25,7 +25,7 @@ protected:
             image().set(at[i], static_cast<std::uint8_t>(options[i]));
         images[base] = image().bytes();
         EXPECT_TRUE(SaveAllFiles(dir.filePath(base)));
-        resetImage();
+        resetImageForTests();
         return dir.filePath(base + ".001");
     }
     std::map<QString, ControllerImage::Bytes> images;

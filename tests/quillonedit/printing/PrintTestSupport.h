@@ -166,8 +166,8 @@ protected:
 
     void SetUp() override
     {
-        resetImage();
-        resetProject();
+        resetImageForTests();
+        resetProjectForTests();
         setup.date = QDate(2026, 12, 9);
     }
 

@@ -139,7 +139,7 @@ TEST_F(ReportTest, CwMessageRowsWithTheirSpeedLine)
           " at ", "#2. " + QString(31, 'Z'), " at "}},
     };
     for (const Case& c : cases) {
-        resetImage();
+        resetImageForTests();
         printer.documents.clear();
         c.craft();
         ASSERT_EQ(run({17}).outcome, Outcome::Dispatched);

@@ -390,7 +390,7 @@ TEST_F(ReportTest, NoTitleHeadingOrLabelEndsAPageAtAnyPageHeight)
     };
     int pagesChecked = 0;
     for (const bool widest : {false, true}) {
-        resetImage();
+        resetImageForTests();
         if (widest)
             FillWidestImage();
         // From the least height whose page holds its heading, the CW title block, the widest label
