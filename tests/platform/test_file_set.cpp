@@ -45,17 +45,6 @@ QByteArray bytesOf(int seed, int k, qsizetype size = 100)
     return b;
 }
 
-// What a folder holds: every name, with the bytes of the plain files and the target of the links.
-std::map<QString, QByteArray> folderState(const QString& path)
-{
-    std::map<QString, QByteArray> state;
-    for (const QFileInfo& f : QDir(path).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
-        state[f.fileName()] = f.isSymLink() ? "link " + QFile::encodeName(f.symLinkTarget())
-            : f.isDir()                     ? QByteArray("folder")
-                                            : FileBytes(f.filePath());
-    return state;
-}
-
 class FileSet : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -170,15 +159,15 @@ TEST_F(FileSet, NothingIsWrittenThroughALinkOrFromAnotherUsersCopy)
     writeFile(home.path() + "/victim", bytesOf(1, 3));
     ASSERT_TRUE(QFile::remove(file(3)));
     ASSERT_TRUE(QFile::link(home.path() + "/victim", file(3)));
-    const auto homeBefore = folderState(home.path());
-    const auto before = folderState(folder());
+    const auto homeBefore = FolderState(home.path());
+    const auto before = FolderState(folder());
 
     SettleResult settled = SettleFileSet(names(), files());
 
     EXPECT_EQ(settled.done, SettleResult::Done::NeedsConsent);
     EXPECT_TRUE(settled.outside.contains(home.path() + "/victim"));
-    EXPECT_EQ(folderState(home.path()), homeBefore);
-    EXPECT_EQ(folderState(folder()), before);
+    EXPECT_EQ(FolderState(home.path()), homeBefore);
+    EXPECT_EQ(FolderState(folder()), before);
 
     if (::geteuid() != 0)
         GTEST_SKIP() << "another user's copy needs root to make";
@@ -213,12 +202,12 @@ TEST_F(FileSet, AnotherUsersRecordChangesNothing)
     writeSet(1);
     cutReplace(2, 2);
     ASSERT_EQ(::chown(QFile::encodeName(names().record).constData(), 65534, 65534), 0);
-    const auto before = folderState(folder());
+    const auto before = FolderState(folder());
 
     const SettleResult settled = SettleFileSet(names(), files());
 
     EXPECT_EQ(settled.failure.problem, FileSetProblem::RecordNotAFile);
-    EXPECT_EQ(folderState(folder()), before);
+    EXPECT_EQ(FolderState(folder()), before);
 }
 
 // Bytes are put in place only when a checksum proves them: new bytes from a record whose data
@@ -237,7 +226,7 @@ TEST_F(FileSet, OnlyProvenBytesArePutInPlace)
     const QStringList kept = QDir(folder()).entryList({"set.1.*.old-copy"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     writeFile(folder() + "/" + kept[0], QByteArray(100, 'x'));
-    const auto before = folderState(folder());
+    const auto before = FolderState(folder());
 
     const SettleResult settled = SettleFileSet(names(), files());
 
@@ -245,12 +234,12 @@ TEST_F(FileSet, OnlyProvenBytesArePutInPlace)
     EXPECT_EQ(settled.failure.problem, FileSetProblem::CopiesInDoubt);
     EXPECT_FALSE(settled.canFinish);
     EXPECT_FALSE(settled.canPutBack);
-    EXPECT_EQ(folderState(folder()), before);
+    EXPECT_EQ(FolderState(folder()), before);
     // Asked to put back anyway, it refuses for the file whose old bytes are nowhere proven.
     const SettleResult putBack = SettleFileSet(names(), files(), {SettleAction::PutBack, false});
     EXPECT_EQ(putBack.failure.problem, FileSetProblem::NoOldCopy);
     EXPECT_EQ(putBack.failure.file, file(1));
-    EXPECT_EQ(folderState(folder()), before);
+    EXPECT_EQ(FolderState(folder()), before);
 }
 
 // Without a record, a copy goes only when it is proven redundant. A record lost after files were
@@ -261,13 +250,13 @@ TEST_F(FileSet, WithoutARecordNoCopyGoesWhileInDoubt)
     writeSet(1);
     cutReplace(2, 2);
     ASSERT_TRUE(QFile::remove(names().record));
-    const auto before = folderState(folder());
+    const auto before = FolderState(folder());
 
     const SettleResult settled = SettleFileSet(names(), files());
 
     EXPECT_EQ(settled.done, SettleResult::Done::Stopped);
     EXPECT_EQ(settled.failure.problem, FileSetProblem::CopiesInDoubt);
-    EXPECT_EQ(folderState(folder()), before);
+    EXPECT_EQ(FolderState(folder()), before);
     EXPECT_EQ(settled.lostIfKept.size(), copies(".old-copy") + copies(".new-copy"));
 
     const SettleResult kept = SettleFileSet(names(), files(), {SettleAction::KeepAsTheyAre, false});
@@ -335,7 +324,7 @@ TEST_F(FileSet, AFolderThatCannotBeWrittenIsOnlyLookedAt)
 {
     writeSet(1);
     cutReplace(2, 1);
-    const auto before = folderState(folder());
+    const auto before = FolderState(folder());
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
 
     const SettleResult settled = SettleFileSet(names(), files());
@@ -345,7 +334,7 @@ TEST_F(FileSet, AFolderThatCannotBeWrittenIsOnlyLookedAt)
     ASSERT_EQ(settled.contents.size(), std::size_t(kFiles));
     for (int k = 2; k <= kFiles; ++k)
         EXPECT_EQ(settled.contents[static_cast<std::size_t>(k - 1)], bytesOf(2, k)) << k;
-    EXPECT_EQ(folderState(folder()), before);
+    EXPECT_EQ(FolderState(folder()), before);
 }
 
 // The paths off the main one: a failed data sync fails the replace with nothing replaced; a
@@ -402,13 +391,13 @@ TEST_F(FileSet, TwoKeptCopiesOfOneFileStopTheSettle)
     cutReplace(2, 2);
     // A second copy with the very bytes of the first: still not what a replace leaves.
     writeFile(file(2) + ".Zz9Zz9.old-copy", bytesOf(1, 2));
-    const auto before = folderState(folder());
+    const auto before = FolderState(folder());
 
     const SettleResult settled = SettleFileSet(names(), files());
 
     EXPECT_EQ(settled.done, SettleResult::Done::Stopped);
     EXPECT_EQ(settled.failure.problem, FileSetProblem::CopiesInDoubt);
-    EXPECT_EQ(folderState(folder()), before);
+    EXPECT_EQ(FolderState(folder()), before);
 }
 
 } // namespace

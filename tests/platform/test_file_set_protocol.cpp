@@ -103,23 +103,6 @@ int inChild(const std::function<void()>& body)
     return status;
 }
 
-// What a folder holds: every name, with the bytes of the plain files and the target of the links.
-std::map<QString, QByteArray> folderState(const QString& path)
-{
-    std::map<QString, QByteArray> state;
-    for (const QFileInfo& f : QDir(path).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (f.isSymLink())
-            state[f.fileName()] = "link " + QFile::encodeName(f.symLinkTarget());
-        else if (f.isDir())
-            state[f.fileName()] = "folder";
-        else if (f.isFile())
-            state[f.fileName()] = FileBytes(f.filePath());
-        else
-            state[f.fileName()] = "other";
-    }
-    return state;
-}
-
 class FileSetProtocol : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -308,7 +291,7 @@ TEST_P(SpoiledRecord, SettlesOnlyWhatItProves)
     cutReplaceAfter(kNew, replaced);
     ASSERT_EQ(filesEndingIn(".old-copy"), 8);
     c.spoil(dir.path(), otherFolder);
-    const auto before = folderState(dir.path());
+    const auto before = FolderState(dir.path());
 
     ::alarm(30);   // a settle that waits on a pipe ends the run instead of hanging it
     const SettleResult settled = settle();
@@ -320,7 +303,7 @@ TEST_P(SpoiledRecord, SettlesOnlyWhatItProves)
         EXPECT_EQ(settled.done, SettleResult::Done::Stopped);
         EXPECT_NE(settled.failure.problem, FileSetProblem::None);
         if (std::string(c.name) != "Unreadable") {
-            EXPECT_EQ(folderState(dir.path()), before);
+            EXPECT_EQ(FolderState(dir.path()), before);
         }
         EXPECT_EQ(filesEndingIn(".old-copy"), 8);
     } else {
@@ -348,7 +331,7 @@ TEST_F(FileSetProtocol, AnUnusableRecordAfterFilesWereReplacedStopsAndKeepsWhatT
     writeSet(kOld);
     cutReplaceAfter(kNew, 3);
     flipByte(record(), FileBytes(record()).indexOf("file 5 ") + 12);
-    const auto before = folderState(dir.path());
+    const auto before = FolderState(dir.path());
 
     const SettleResult settled = settle();
 
@@ -356,7 +339,7 @@ TEST_F(FileSetProtocol, AnUnusableRecordAfterFilesWereReplacedStopsAndKeepsWhatT
     EXPECT_EQ(settled.failure.problem, FileSetProblem::RecordUnusable);
     EXPECT_EQ(settled.failure.file, record());
     EXPECT_EQ(settled.failure.reason, "The Record Is Damaged");
-    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_EQ(FolderState(dir.path()), before);
 }
 
 // A file that is neither the old file nor the new one (restored from a backup, edited, replaced
@@ -390,7 +373,7 @@ TEST_F(FileSetProtocol, AFileNeitherOldNorNewStopsTheSettleAndChangesNothing)
         writeSet(kOld);
         cutReplaceAfter(kNew, 3);
         c.change(file(c.file));
-        const auto before = folderState(dir.path());
+        const auto before = FolderState(dir.path());
 
         const SettleResult settled = settle();
 
@@ -398,7 +381,7 @@ TEST_F(FileSetProtocol, AFileNeitherOldNorNewStopsTheSettleAndChangesNothing)
         EXPECT_EQ(settled.failure.problem, FileSetProblem::Neither);
         EXPECT_EQ(settled.failure.file, file(c.file));
         EXPECT_EQ(settled.failure.reason, c.reason);
-        EXPECT_EQ(folderState(dir.path()), before);
+        EXPECT_EQ(FolderState(dir.path()), before);
     }
 }
 
@@ -473,7 +456,7 @@ TEST_F(FileSetProtocol, OldFilesKeptTheEarlierWayButNotAllWholeStopTheSettle)
     for (int k = 1; k <= kFiles; ++k)
         writeFile(file(k) + ".old-copy", bytesOf(kOld, k));
     ASSERT_TRUE(QFile::resize(file(4) + ".old-copy", 100));
-    const auto before = folderState(dir.path());
+    const auto before = FolderState(dir.path());
 
     const SettleResult settled = settle();
 
@@ -481,10 +464,10 @@ TEST_F(FileSetProtocol, OldFilesKeptTheEarlierWayButNotAllWholeStopTheSettle)
     EXPECT_EQ(settled.failure.problem, FileSetProblem::EarlierKeptCopyUnusable);
     EXPECT_EQ(settled.failure.file, file(4) + ".old-copy");
     EXPECT_FALSE(settled.failure.reason.isEmpty());
-    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_EQ(FolderState(dir.path()), before);
     const FileSetFailure replaced = replace(3);
     EXPECT_EQ(replaced.problem, FileSetProblem::EarlierKeptCopyUnusable) << "a replace would have removed them";
-    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_EQ(FolderState(dir.path()), before);
 }
 
 TEST_F(FileSetProtocol, FewerThanEightOldFilesKeptTheEarlierWayStayAsTheyAre)

@@ -287,6 +287,21 @@ int runCutOff(const std::function<void()>& body)
 
 constexpr int kCutOffExit = 42;
 
+// Saves the image as "proj" in `folder` in a child killed once the save's record is in place,
+// before any page is replaced.
+void cutOffOnceRecorded(const QDir& folder)
+{
+    const int status = runCutOff([&] {
+        platform::setFileSetStepForTests([](const QString& step) {
+            if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
+                ::_exit(kCutOffExit);
+        });
+        ::_exit(SaveAllFiles(folder.filePath("proj")) ? 0 : 1);
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), kCutOffExit);
+}
+
 struct CutOffCase {
     const char* name;
     bool oldProjectThere;   // saving over a project, or under a new name
@@ -425,15 +440,7 @@ TEST_F(ProjectFolder, AnUnfinishedSaveThatCannotBeFinishedStopsTheOpenWithTheRea
     const QDir folder(dir.path());
     ASSERT_NO_FATAL_FAILURE(writeOldPages());
     const Bytes saved = image().bytes();
-    const int status = runCutOff([&] {
-        platform::setFileSetStepForTests([](const QString& step) {
-            if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
-                ::_exit(kCutOffExit);
-        });
-        ::_exit(SaveAllFiles(folder.filePath("proj")) ? 0 : 1);
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), kCutOffExit);
+    ASSERT_NO_FATAL_FAILURE(cutOffOnceRecorded(folder));
     ASSERT_TRUE(QFile::remove(pagePath(6)));
     ASSERT_TRUE(folder.mkdir("proj.006"));
     resetImageForTests();
@@ -476,14 +483,7 @@ TEST_F(ProjectFolder, AnOpenAsksBeforeItWritesThroughALinkAndNoWritesNothing)
     const QDir folder(dir.path());
     ASSERT_NO_FATAL_FAILURE(writeOldPages());
     const Bytes saved = image().bytes();
-    const int status = runCutOff([&] {
-        platform::setFileSetStepForTests([](const QString& step) {
-            if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
-                ::_exit(kCutOffExit);
-        });
-        ::_exit(SaveAllFiles(folder.filePath("proj")) ? 0 : 1);
-    });
-    ASSERT_EQ(WEXITSTATUS(status), kCutOffExit);
+    ASSERT_NO_FATAL_FAILURE(cutOffOnceRecorded(folder));
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString victim = home.filePath("victim");
@@ -511,14 +511,7 @@ TEST_F(ProjectFolder, AnOpenOnAFullDiskSaysToFreeSomeSpace)
 {
     const QDir folder(dir.path());
     ASSERT_NO_FATAL_FAILURE(writeOldPages());
-    const int status = runCutOff([&] {
-        platform::setFileSetStepForTests([](const QString& step) {
-            if (step.startsWith("rename ") && step.endsWith(".quillon-save"))
-                ::_exit(kCutOffExit);
-        });
-        ::_exit(SaveAllFiles(folder.filePath("proj")) ? 0 : 1);
-    });
-    ASSERT_EQ(WEXITSTATUS(status), kCutOffExit);
+    ASSERT_NO_FATAL_FAILURE(cutOffOnceRecorded(folder));
     for (const QString& name : folder.entryList({"*.quillon-new"}, QDir::Files))
         ASSERT_TRUE(QFile::remove(folder.filePath(name)));
     platform::setWriteFaultForTests([](const QString&) { return ENOSPC; });
