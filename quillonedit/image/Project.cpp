@@ -166,11 +166,6 @@ PageWriteResult DescribeSaveProblem(const platform::FileSetFailure& failure, con
     return {file, failure.reason, {}};
 }
 
-QString SaveRecordOf(const QString& name)
-{
-    return recordName(projectBase(name));
-}
-
 PageWriteResult WriteProjectPages(const QString& base)
 {
     const auto& bytes = image().bytes();

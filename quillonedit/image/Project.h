@@ -74,7 +74,5 @@ platform::SettleResult SettleInterruptedSave(const QString& name, const platform
 // Why a save or the open that settles one stopped, in the words the File menu shows: the page
 // (or the project's first page, for its record) and the reason.
 PageWriteResult DescribeSaveProblem(const platform::FileSetFailure& failure, const QString& name);
-// The record a save of the project whose first page is `name` keeps while it replaces the pages.
-QString SaveRecordOf(const QString& name);
 
 } // namespace quillon

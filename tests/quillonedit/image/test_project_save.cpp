@@ -131,7 +131,6 @@ TEST_F(ProjectSave, ASaveWritesTheImagesEightSlicesToItsPages)
         pages << QFileInfo(page(k)).fileName();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), pages);
 
-    EXPECT_EQ(SaveRecordOf(page(1)), record());
     EXPECT_TRUE(recordBytes.startsWith("quillonedit save record ")) << recordBytes.left(40).toStdString();
     EXPECT_TRUE(recordBytes.endsWith(QByteArray(reinterpret_cast<const char*>(saved.data()), kImageBytes)));
     for (int k = 1; k <= kPageCount; ++k) {
