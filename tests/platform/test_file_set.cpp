@@ -2,11 +2,7 @@
 // folders: the record belongs to the files beside it wherever they are, the settle writes only
 // what checksums prove and only in the folder (or through a link the user allowed), and no copy
 // goes while the files are in doubt.
-#include "platform/FileSet.h"
-
-#include "platform/ReadFile.h"
-#include "platform/WholeFile.h"
-#include "tests/support/FileBytes.h"
+#include "tests/platform/FileSetFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,99 +20,11 @@
 #include <unistd.h>
 
 using namespace platform;
+using namespace file_set_testing;
 
 namespace {
 
-constexpr int kFiles = 4;
-constexpr int kCut = 42;
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(int seed, int k, qsizetype size = 100)
-{
-    QByteArray b(size, '\0');
-    for (qsizetype i = 0; i < size; ++i)
-        b[i] = static_cast<char>((i * 7 + seed * 31 + k * 13) % 251 + 1);
-    return b;
-}
-
-class FileSet : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void TearDown() override
-    {
-        setFileSetStepForTests({});
-        setFileSetRenameForTests({});
-        setKeepLinkFaultForTests({});
-        setDataSyncFaultForTests({});
-        setFolderSyncFaultForTests({});
-    }
-    QString folder() const { return folder_.isEmpty() ? dir.path() : folder_; }
-    QString file(int k) const { return folder() + QStringLiteral("/set.%1").arg(k); }
-    FileSetNames names() const
-    {
-        return {folder() + "/set.record", "test set record", ".old-copy", ".new-copy", 0};
-    }
-    QStringList files() const
-    {
-        QStringList list;
-        for (int k = 1; k <= kFiles; ++k)
-            list << file(k);
-        return list;
-    }
-    void writeSet(int seed)
-    {
-        for (int k = 1; k <= kFiles; ++k)
-            writeFile(file(k), bytesOf(seed, k));
-    }
-    bool setIs(int seed) const
-    {
-        for (int k = 1; k <= kFiles; ++k)
-            if (FileBytes(file(k)) != bytesOf(seed, k))
-                return false;
-        return true;
-    }
-    std::vector<FileSetFile> newFiles(int seed) const
-    {
-        std::vector<FileSetFile> list;
-        for (int k = 1; k <= kFiles; ++k)
-            list.push_back({file(k), bytesOf(seed, k)});
-        return list;
-    }
-    int copies(const char* suffix) const
-    {
-        return static_cast<int>(QDir(folder()).entryList({QStringLiteral("*") + suffix}, QDir::Files | QDir::System).size());
-    }
-    // A replace with `seed` killed once `replaced` files are in place (0: just after its record).
-    void cutReplace(int seed, int replaced)
-    {
-        const QString record = names().record;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::alarm(30);
-            int renamed = 0;
-            setFileSetStepForTests([&](const QString& step) {
-                if (step == "rename " + record ? replaced == 0
-                                               : step.startsWith("rename ") && ++renamed == replaced)
-                    ::_exit(kCut);
-            });
-            ReplaceFileSet(names(), newFiles(seed));
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), kCut);
-    }
-
-    QTemporaryDir dir;
-    QString folder_;
-};
+using FileSet = file_set_testing::FileSetTest;
 
 // The record proves its files by their checksums, never by a path: a folder moved, renamed or
 // opened through a linked name after a cut-off replace settles exactly as in place.
@@ -128,7 +36,7 @@ TEST_F(FileSet, AMovedOrRelinkedFolderSettlesAsInPlace)
         QDir(dir.path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(folder_));
         writeSet(1);
-        cutReplace(2, 2);
+        cutReplaceAfter(2, 2);
         const QString moved = dir.path() + "/b";
         ASSERT_TRUE(QDir().rename(folder_, moved));
         if (std::string(how) == "moved") {
@@ -142,7 +50,7 @@ TEST_F(FileSet, AMovedOrRelinkedFolderSettlesAsInPlace)
 
         EXPECT_EQ(settled.done, SettleResult::Done::Finished) << settled.failure.reason.toStdString();
         EXPECT_TRUE(setIs(2));
-        EXPECT_EQ(copies(".old-copy") + copies(".new-copy") + copies(".record"), 0);
+        EXPECT_EQ(filesEndingIn(".old-copy") + filesEndingIn(".new-copy") + filesEndingIn(".record"), 0);
     }
 }
 
@@ -154,7 +62,7 @@ TEST_F(FileSet, NothingIsWrittenThroughALinkOrFromAnotherUsersCopy)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     writeSet(1);
-    cutReplace(2, 0);
+    cutReplaceAfter(2, 0);
     // File 3 now leads into the opener's home, where a file holds exactly the old bytes.
     writeFile(home.path() + "/victim", bytesOf(1, 3));
     ASSERT_TRUE(QFile::remove(file(3)));
@@ -177,7 +85,7 @@ TEST_F(FileSet, NothingIsWrittenThroughALinkOrFromAnotherUsersCopy)
     ASSERT_TRUE(other.isValid());
     folder_ = other.path();
     writeSet(1);
-    cutReplace(2, 0);
+    cutReplaceAfter(2, 0);
     const QStringList staged = QDir(folder()).entryList({"set.2.*.new-copy"}, QDir::Files);
     ASSERT_EQ(staged.size(), 1);
     const QString foreign = folder() + "/" + staged[0];
@@ -200,7 +108,7 @@ TEST_F(FileSet, AnotherUsersRecordChangesNothing)
     if (::geteuid() != 0)
         GTEST_SKIP() << "another user's record needs root to make";
     writeSet(1);
-    cutReplace(2, 2);
+    cutReplaceAfter(2, 2);
     ASSERT_EQ(::chown(QFile::encodeName(names().record).constData(), 65534, 65534), 0);
     const auto before = FolderState(folder());
 
@@ -215,12 +123,12 @@ TEST_F(FileSet, AnotherUsersRecordChangesNothing)
 TEST_F(FileSet, OnlyProvenBytesArePutInPlace)
 {
     writeSet(1);
-    cutReplace(2, 2);
-    // The record's copy of file 4 spoiled, and the staged copy of file 4 gone: no proven new bytes.
+    cutReplaceAfter(2, 2);
+    // The record's copy of the last file spoiled, and that file's staged copy gone: no proven new bytes.
     QByteArray record = FileBytes(names().record);
     record[record.size() - 1] = static_cast<char>(record[record.size() - 1] ^ 1);
     writeFile(names().record, record);
-    for (const QString& name : QDir(folder()).entryList({"set.4.*.new-copy"}, QDir::Files))
+    for (const QString& name : QDir(folder()).entryList({QStringLiteral("set.%1.*.new-copy").arg(kFiles)}, QDir::Files))
         ASSERT_TRUE(QFile::remove(folder() + "/" + name));
     // And the kept copy of file 1 damaged: no proven old bytes either.
     const QStringList kept = QDir(folder()).entryList({"set.1.*.old-copy"}, QDir::Files);
@@ -248,7 +156,7 @@ TEST_F(FileSet, OnlyProvenBytesArePutInPlace)
 TEST_F(FileSet, WithoutARecordNoCopyGoesWhileInDoubt)
 {
     writeSet(1);
-    cutReplace(2, 2);
+    cutReplaceAfter(2, 2);
     ASSERT_TRUE(QFile::remove(names().record));
     const auto before = FolderState(folder());
 
@@ -257,22 +165,22 @@ TEST_F(FileSet, WithoutARecordNoCopyGoesWhileInDoubt)
     EXPECT_EQ(settled.done, SettleResult::Done::Stopped);
     EXPECT_EQ(settled.failure.problem, FileSetProblem::CopiesInDoubt);
     EXPECT_EQ(FolderState(folder()), before);
-    EXPECT_EQ(settled.lostIfKept.size(), copies(".old-copy") + copies(".new-copy"));
+    EXPECT_EQ(settled.lostIfKept.size(), filesEndingIn(".old-copy") + filesEndingIn(".new-copy"));
 
     const SettleResult kept = SettleFileSet(names(), files(), {SettleAction::KeepAsTheyAre, false});
 
     EXPECT_EQ(kept.done, SettleResult::Done::Kept);
-    EXPECT_EQ(copies(".old-copy") + copies(".new-copy"), 0);
+    EXPECT_EQ(filesEndingIn(".old-copy") + filesEndingIn(".new-copy"), 0);
     for (int k = 1; k <= kFiles; ++k)
         EXPECT_EQ(FileBytes(file(k)), bytesOf(k <= 2 ? 2 : 1, k)) << k;
 
     // A replace cut off before its record replaced nothing: its copies go without a word.
     writeSet(1);
-    cutReplace(3, 0);
+    cutReplaceAfter(3, 0);
     ASSERT_TRUE(QFile::remove(names().record));
     EXPECT_EQ(SettleFileSet(names(), files()).done, SettleResult::Done::Nothing);
     EXPECT_TRUE(setIs(1));
-    EXPECT_EQ(copies(".old-copy") + copies(".new-copy"), 0);
+    EXPECT_EQ(filesEndingIn(".old-copy") + filesEndingIn(".new-copy"), 0);
 }
 
 // An old file of any size is recorded and proven, so a cut-off replace over a long file settles;
@@ -287,7 +195,7 @@ TEST_F(FileSet, LongOldFilesAndNoHardLinks)
         writeFile(file(3), bytesOf(1, 3, 3 << 20));
         if (!links)
             setKeepLinkFaultForTests([](const QString&) { return EPERM; });
-        cutReplace(2, 1);
+        cutReplaceAfter(2, 1);
         setKeepLinkFaultForTests({});
         // Without links the kept copy of a file not yet replaced is a file of its own, whole.
         const QStringList kept = QDir(folder()).entryList({"set.4.*.old-copy"}, QDir::Files);
@@ -307,7 +215,7 @@ TEST_F(FileSet, LongOldFilesAndNoHardLinks)
         writeFile(file(3), bytesOf(1, 3, 3 << 20));
         if (!links)
             setKeepLinkFaultForTests([](const QString&) { return EPERM; });
-        cutReplace(2, 3);
+        cutReplaceAfter(2, 3);
         setKeepLinkFaultForTests({});
         ASSERT_TRUE(QFile::remove(file(4)));   // not written over: that would change its kept copy too
         writeFile(file(4), "restored by hand");
@@ -315,7 +223,7 @@ TEST_F(FileSet, LongOldFilesAndNoHardLinks)
         EXPECT_EQ(back.done, SettleResult::Done::Undone) << back.failure.reason.toStdString();
         EXPECT_EQ(FileBytes(file(3)), bytesOf(1, 3, 3 << 20));
         EXPECT_EQ(FileBytes(file(4)), bytesOf(1, 4));
-        EXPECT_EQ(copies(".old-copy") + copies(".new-copy") + copies(".record"), 0);
+        EXPECT_EQ(filesEndingIn(".old-copy") + filesEndingIn(".new-copy") + filesEndingIn(".record"), 0);
     }
 }
 
@@ -323,7 +231,7 @@ TEST_F(FileSet, LongOldFilesAndNoHardLinks)
 TEST_F(FileSet, AFolderThatCannotBeWrittenIsOnlyLookedAt)
 {
     writeSet(1);
-    cutReplace(2, 1);
+    cutReplaceAfter(2, 1);
     const auto before = FolderState(folder());
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
 
@@ -348,7 +256,7 @@ TEST_F(FileSet, FailuresLeaveTheOldFilesWholeAndNothingBehind)
     setDataSyncFaultForTests({});
     EXPECT_EQ(failed.reason, "Input/output error");
     EXPECT_TRUE(setIs(1));
-    EXPECT_EQ(copies(".old-copy") + copies(".new-copy") + copies(".record"), 0);
+    EXPECT_EQ(filesEndingIn(".old-copy") + filesEndingIn(".new-copy") + filesEndingIn(".record"), 0);
 
     // Files 3 and 4 are new; the rename of file 4 fails.
     ASSERT_TRUE(QFile::remove(file(3)));
@@ -367,7 +275,7 @@ TEST_F(FileSet, FailuresLeaveTheOldFilesWholeAndNothingBehind)
     EXPECT_TRUE(failed.nowNew.isEmpty());
     EXPECT_EQ(FileBytes(file(1)), bytesOf(1, 1));
     EXPECT_FALSE(QFileInfo::exists(file(3))) << "a file the failed replace made was left";
-    EXPECT_EQ(copies(".old-copy") + copies(".new-copy") + copies(".record"), 0);
+    EXPECT_EQ(filesEndingIn(".old-copy") + filesEndingIn(".new-copy") + filesEndingIn(".record"), 0);
     const auto at = [&](const QString& step) {
         return static_cast<int>(std::find(steps.begin(), steps.end(), step) - steps.begin());
     };
@@ -388,7 +296,7 @@ TEST_F(FileSet, FailuresLeaveTheOldFilesWholeAndNothingBehind)
 TEST_F(FileSet, TwoKeptCopiesOfOneFileStopTheSettle)
 {
     writeSet(1);
-    cutReplace(2, 2);
+    cutReplaceAfter(2, 2);
     // A second copy with the very bytes of the first: still not what a replace leaves.
     writeFile(file(2) + ".Zz9Zz9.old-copy", bytesOf(1, 2));
     const auto before = FolderState(folder());

@@ -1,11 +1,7 @@
 // A replace of a set of eight 4,096-byte files, killed at chosen steps, and the settle that
 // follows, called directly on real folders: whatever the replace left and whatever became of its
 // record, the settle gives the old set whole, the new one whole, or stops and says why.
-#include "platform/FileSet.h"
-
-#include "platform/ReadFile.h"
-#include "platform/WholeFile.h"
-#include "tests/support/FileBytes.h"
+#include "tests/platform/FileSetFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,136 +28,14 @@
 #include <unistd.h>
 
 using namespace platform;
+using namespace file_set_testing;
 
 // Named apart from the other file tests, which are compiled together with these.
 namespace file_set_protocol {
 namespace {
 
-constexpr int kFiles = 8;
-constexpr int kFileBytes = 4096;
-constexpr int kCut = 42;
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-// File `k` of the set numbered `seed`.
-QByteArray bytesOf(int seed, int k)
-{
-    QByteArray b(kFileBytes, '\0');
-    for (qsizetype i = 0; i < kFileBytes; ++i)
-        b[i] = static_cast<char>((i * 7 + seed * 31 + k * 13) % 251 + 1);
-    return b;
-}
-
-QString fileIn(const QString& folder, int k)
-{
-    return folder + QStringLiteral("/set.%1").arg(k);
-}
-
-FileSetNames namesIn(const QString& folder)
-{
-    return {folder + "/set.record", "test set record", ".old-copy", ".new-copy", kFileBytes};
-}
-
-QStringList filesIn(const QString& folder)
-{
-    QStringList list;
-    for (int k = 1; k <= kFiles; ++k)
-        list << fileIn(folder, k);
-    return list;
-}
-
-std::vector<FileSetFile> newFilesIn(const QString& folder, int seed)
-{
-    std::vector<FileSetFile> list;
-    for (int k = 1; k <= kFiles; ++k)
-        list.push_back({fileIn(folder, k), bytesOf(seed, k)});
-    return list;
-}
-
-void writeSetIn(const QString& folder, int seed)
-{
-    for (int k = 1; k <= kFiles; ++k)
-        writeFile(fileIn(folder, k), bytesOf(seed, k));
-}
-
-// Runs `body` in a child that ends the way a killed program does. The wait status.
-int inChild(const std::function<void()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(60);
-        body();
-        ::_exit(0);
-    }
-    int status = -1;
-    ::waitpid(child, &status, 0);
-    return status;
-}
-
-class FileSetProtocol : public ::testing::Test {
+class FileSetProtocol : public file_set_testing::FileSetTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void TearDown() override
-    {
-        setFileSetStepForTests({});
-        setFileSetRenameForTests({});
-        setFolderSyncFaultForTests({});
-        setWriteFaultForTests({});
-        setReadStageForTests({});
-    }
-    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    QString file(int k) const { return fileIn(dir.path(), k); }
-    QString record() const { return names().record; }
-    FileSetNames names() const { return namesIn(dir.path()); }
-    QStringList files() const { return filesIn(dir.path()); }
-
-    // The settle an open makes, with the user's yes to any file reached through a link.
-    SettleResult settle() const { return SettleFileSet(names(), files(), {SettleAction::Automatic, true}); }
-    FileSetFailure replace(int seed) const { return ReplaceFileSet(names(), newFilesIn(dir.path(), seed)); }
-
-    void writeSet(int seed) { writeSetIn(dir.path(), seed); }
-    // Whether the eight files hold the set numbered `seed`.
-    bool setIs(int seed) const
-    {
-        for (int k = 1; k <= kFiles; ++k)
-            if (FileBytes(file(k)) != bytesOf(seed, k))
-                return false;
-        return true;
-    }
-    int filesEndingIn(const char* suffix) const
-    {
-        return static_cast<int>(QDir(dir.path()).entryList({QStringLiteral("*") + suffix}, QDir::Files | QDir::System).size());
-    }
-    int leftovers() const { return filesEndingIn(".old-copy") + filesEndingIn(".new-copy") + filesEndingIn(".record"); }
-    // Replaces the files with the set `seed` in a child killed after the step `stopAt` accepts.
-    void cutReplace(int seed, const std::function<bool(const QString&)>& stopAt)
-    {
-        const int status = inChild([&] {
-            setFileSetStepForTests([&](const QString& step) {
-                if (stopAt(step))
-                    ::_exit(kCut);
-            });
-            ::_exit(replace(seed).ok() ? 0 : 1);
-        });
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), kCut);
-    }
-    // A replace killed once `replaced` files are in place (0: just after its record was stored).
-    void cutReplaceAfter(int seed, int replaced)
-    {
-        cutReplace(seed, [replaced, renamed = 0, this](const QString& step) mutable {
-            if (replaced == 0)
-                return step == "rename " + record();
-            return step.startsWith("rename ") && step != "rename " + record() && ++renamed == replaced;
-        });
-    }
-
-    QTemporaryDir dir;
     static constexpr int kOld = 1;
     static constexpr int kNew = 2;
 };
