@@ -55,22 +55,23 @@ bool LinePrinter::setOrientation(int value)
     return true;
 }
 
-double LinePrinter::printableWidthIn(int orientation)
+double LinePrinter::measuredIn(int orientation, double (LinePrinter::*page)())
 {
     const int inForce = orientation_;
     orientation_ = orientation == 2 ? 2 : 1;
-    const double width = pageWidth();
+    const double size = (this->*page)();
     orientation_ = inForce;
-    return width;
+    return size;
+}
+
+double LinePrinter::printableWidthIn(int orientation)
+{
+    return measuredIn(orientation, &LinePrinter::pageWidth);
 }
 
 double LinePrinter::printableHeightIn(int orientation)
 {
-    const int inForce = orientation_;
-    orientation_ = orientation == 2 ? 2 : 1;
-    const double height = pageHeight();
-    orientation_ = inForce;
-    return height;
+    return measuredIn(orientation, &LinePrinter::pageHeight);
 }
 
 bool LinePrinter::setCurrentX(double x)

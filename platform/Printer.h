@@ -142,6 +142,8 @@ protected:
 private:
     bool ensurePage();
     void nextLine();
+    // A page's width or height in the other orientation, measured without changing the one in force.
+    double measuredIn(int orientation, double (LinePrinter::*page)());
 
     PrinterFont font_;
     bool emphasis_ = false;
