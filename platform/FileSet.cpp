@@ -73,14 +73,14 @@ void step(const QString& what)
         seam(what);
 }
 
-FileSetFailure systemFailure(const QString& file, int error)
-{
-    return {FileSetProblem::System, file, SystemReason(error), {}, {}};
-}
-
 FileSetFailure problem(FileSetProblem kind, const QString& file, const QString& reason = {})
 {
     return {kind, file, reason, {}, {}};
+}
+
+FileSetFailure systemFailure(const QString& file, int error)
+{
+    return problem(FileSetProblem::System, file, SystemReason(error));
 }
 
 // --- Looking at files ---------------------------------------------------------------------------
@@ -116,21 +116,18 @@ Look lookAt(const QString& path, const std::function<bool(std::int64_t size)>& w
     if (!wantHash(look.size))
         return look;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    std::vector<char> buffer(1 << 16);
     std::int64_t total = 0;
-    for (;;) {
-        const std::int64_t n = file.read(buffer.data(), static_cast<std::int64_t>(buffer.size()));
-        if (n < 0) {
-            look.is = Look::Is::Other;
-            look.reason = file.reason();
-            return look;
-        }
-        if (n == 0)
-            break;
-        hash.addData(QByteArrayView(buffer.data(), static_cast<qsizetype>(n)));
-        total += n;
+    // One byte past its size is asked for: a file that changed its length while it was read
+    // proves nothing.
+    const auto add = [&hash](QByteArrayView piece) {
+        hash.addData(piece);
+        return true;
+    };
+    if (!file.readPieces(look.size + 1, add, total)) {
+        look.is = Look::Is::Other;
+        look.reason = file.reason();
+        return look;
     }
-    // A file that changed its length while it was read proves nothing.
     if (total == look.size)
         look.hash = hash.result().toHex();
     return look;
@@ -221,16 +218,12 @@ QString secondName(const QString& file, const QString& suffix, QString& made)
     StagedFile copy(file, suffix);
     if (!copy.open())
         return copy.error();
-    std::vector<char> buffer(1 << 16);
-    for (;;) {
-        const std::int64_t n = old.read(buffer.data(), static_cast<std::int64_t>(buffer.size()));
-        if (n < 0)
-            return old.reason();
-        if (n == 0)
-            break;
-        if (!copy.write(QByteArray(buffer.data(), static_cast<qsizetype>(n))))
-            return copy.error();
-    }
+    bool written = true;
+    std::int64_t copied = 0;
+    if (!old.readPieces(old.size(), [&](QByteArrayView piece) {
+            return written = copy.write(QByteArray::fromRawData(piece.data(), piece.size()));
+        }, copied))
+        return written ? old.reason() : copy.error();
     if (!copy.finish())
         return copy.error();
     made = copy.tempPath();
@@ -276,7 +269,9 @@ struct Entry {
     std::int64_t newSize = 0;
     QByteArray newHash;
     QByteArray newBytes;           // as the record holds them; proven only by newHash
-    bool newBytesProven() const { return newBytes.size() == newSize && hashOf(newBytes) == newHash; }
+    bool newProven = false;        // newBytes hash to newHash (looked at once, when read)
+    bool newBytesProven() const { return newProven; }
+    void prove() { newProven = newBytes.size() == newSize && hashOf(newBytes) == newHash; }
 };
 
 bool isHash(const QByteArray& field)
@@ -348,6 +343,7 @@ RecordRead readForm3(const QByteArray& bytes, int count)
         return {false, {}, kOtherFiles};
     for (Entry& e : entries) {
         e.newBytes = bytes.mid(at, static_cast<qsizetype>(e.newSize));
+        e.prove();
         at += static_cast<qsizetype>(e.newSize);
     }
     return {true, std::move(entries), {}};
@@ -393,6 +389,7 @@ RecordRead readForm2(const QByteArray& bytes, int count)
         e.newSize = each;
         e.newHash = f[3];
         e.newBytes = data.mid((k - 1) * each, each);
+        e.prove();
         entries.push_back(e);
     }
     return {true, std::move(entries), {}};
@@ -569,7 +566,6 @@ private:
         result_.failure = std::move(why);
         return result_;
     }
-    SettleResult failed(const FileSetFailure& why) { return stop(why); }
     // Whether the members `touched` may be written: inside the folder, or the user consented;
     // and every folder is writable. Fills NeedsConsent or LookOnly when not.
     std::optional<SettleResult> mayWrite(const std::vector<bool>& touched, bool recordToo);
@@ -718,9 +714,9 @@ SettleResult Settler::keepAsTheyAre(bool record)
         return *refused;
     if (record)
         if (FileSetFailure dropped = dropRecord(); !dropped.ok())
-            return failed(dropped);
+            return stop(dropped);
     if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
-        return failed(removed);
+        return stop(removed);
     result_.done = SettleResult::Done::Kept;
     return result_;
 }
@@ -762,15 +758,15 @@ SettleResult Settler::withoutRecord()
                 if (sameFile(copy, members_[i].now) || (members_[i].now.hash == copy.hash && members_[i].now.size == copy.size))
                     continue;
                 if (const QString why = putBackStep(earlier[i], members_[i].target, names_.stagedSuffix); !why.isEmpty())
-                    return failed({FileSetProblem::System, members_[i].name, why, {}, {}});
+                    return stop(problem(FileSetProblem::System, members_[i].name, why));
                 back << members_[i].target;
             }
             QString file;
             if (const int error = syncFolders(back, file))
-                return failed(systemFailure(file, error));
+                return stop(systemFailure(file, error));
             for (const QString& copy : earlier)
                 if (const int error = removeStep(copy))
-                    return failed(systemFailure(copy, error));
+                    return stop(systemFailure(copy, error));
             if (!back.isEmpty())
                 result_.done = SettleResult::Done::Undone;
             return result_;
@@ -789,7 +785,7 @@ SettleResult Settler::withoutRecord()
     if (!hasCopies(members_)) {
         if (!recordTemps_.isEmpty() && folderWritable(names_.record))
             if (FileSetFailure removed = removeCopies(false, false); !removed.ok())
-                return failed(removed);
+                return stop(removed);
         return result_;
     }
     // A replace keeps every old file before it stages any new one, and renames only once its
@@ -823,7 +819,7 @@ SettleResult Settler::withoutRecord()
         if (withCopies[i] && (!folderWritable(members_[i].target) || (members_[i].viaLink && !request_.allowOutside)))
             return result_;
     if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
-        return failed(removed);
+        return stop(removed);
     return result_;
 }
 
@@ -848,9 +844,9 @@ SettleResult Settler::withUnusableRecord(const QString& why)
     if (auto refused = mayWrite(touched({}, State::Old), true))
         return *refused;
     if (FileSetFailure dropped = dropRecord(); !dropped.ok())
-        return failed(dropped);
+        return stop(dropped);
     if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
-        return failed(removed);
+        return stop(removed);
     result_.done = SettleResult::Done::Undone;
     return result_;
 }
@@ -858,9 +854,11 @@ SettleResult Settler::withUnusableRecord(const QString& why)
 SettleResult Settler::withRecord(const std::vector<Entry>& entries)
 {
     std::vector<State> states;
-    bool neither = false;
-    bool finishable = true;
-    bool puttable = true;
+    // The first file neither old nor new, the first whose new bytes, and the first whose old bytes,
+    // are nowhere proven; none when there is none.
+    std::optional<std::size_t> neither;
+    std::optional<std::size_t> noNew;
+    std::optional<std::size_t> noOld;
     for (std::size_t i = 0; i < members_.size(); ++i) {
         std::vector<std::int64_t> sizes = copySizes(members_[i]);
         sizes.push_back(entries[i].newSize);
@@ -871,48 +869,37 @@ SettleResult Settler::withRecord(const std::vector<Entry>& entries)
         const State s = stateOf(members_[i], entries[i]);
         states.push_back(s);
         (s == State::New ? result_.nowNew : s == State::Old ? result_.nowOld : result_.nowNeither) << members_[i].name;
-        neither = neither || s == State::Neither;
-        finishable = finishable && canFinish(members_[i], entries[i], s);
-        puttable = puttable && canPutBack(members_[i], entries[i], s);
+        if (s == State::Neither && !neither)
+            neither = i;
+        if (!canFinish(members_[i], entries[i], s) && !noNew)
+            noNew = i;
+        if (!canPutBack(members_[i], entries[i], s) && !noOld)
+            noOld = i;
     }
-    result_.canFinish = finishable;
-    result_.canPutBack = puttable;
+    result_.canFinish = !noNew;
+    result_.canPutBack = !noOld;
     result_.lostIfKept = allCopies(members_) << names_.record;
-    // Two kept copies of one file, or one that is not the old file, are not what a replace leaves.
-    for (std::size_t i = 0; i < members_.size(); ++i) {
-        const Member& m = members_[i];
-        const bool keptInDoubt = m.kept.size() > 1 || std::any_of(m.kept.begin(), m.kept.end(), [&](const auto& k) {
-            return !isOldCopy(k.second, entries[i]) && !sameFile(k.second, m.now);
-        });
-        if (keptInDoubt && request_.action == SettleAction::Automatic)
-            return stop(problem(FileSetProblem::CopiesInDoubt, m.kept.front().first));
-    }
     SettleAction action = request_.action;
     if (action == SettleAction::Automatic) {
-        if (neither) {
-            for (std::size_t i = 0; i < members_.size(); ++i)
-                if (states[i] == State::Neither)
-                    return stop(problem(FileSetProblem::Neither, members_[i].name,
-                                        members_[i].now.is == Look::Is::Missing ? SystemReason(ENOENT) : members_[i].now.reason));
+        // Two kept copies of one file, or one that is not the old file, are not what a replace leaves.
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            const Member& m = members_[i];
+            if (m.kept.size() > 1 || std::any_of(m.kept.begin(), m.kept.end(), [&](const auto& k) {
+                    return !isOldCopy(k.second, entries[i]) && !sameFile(k.second, m.now);
+                }))
+                return stop(problem(FileSetProblem::CopiesInDoubt, m.kept.front().first));
         }
-        action = finishable ? SettleAction::Finish : puttable ? SettleAction::PutBack : action;
-        if (action == SettleAction::Automatic)
-            for (std::size_t i = 0; i < members_.size(); ++i)
-                if (!canFinish(members_[i], entries[i], states[i]))
-                    return stop(problem(FileSetProblem::NoNewCopy, members_[i].name));
+        if (neither) {
+            const Member& m = members_[*neither];
+            return stop(problem(FileSetProblem::Neither, m.name,
+                                m.now.is == Look::Is::Missing ? SystemReason(ENOENT) : m.now.reason));
+        }
+        // Finished where the new bytes are proven, else undone where the old ones are.
+        action = !noNew ? SettleAction::Finish : !noOld ? SettleAction::PutBack : SettleAction::Finish;
     }
-    if (action == SettleAction::Finish) {
-        if (!finishable)
-            for (std::size_t i = 0; i < members_.size(); ++i)
-                if (!canFinish(members_[i], entries[i], states[i]))
-                    return stop(problem(FileSetProblem::NoNewCopy, members_[i].name));
-        return finish(entries, states);
-    }
-    if (!puttable)
-        for (std::size_t i = 0; i < members_.size(); ++i)
-            if (!canPutBack(members_[i], entries[i], states[i]))
-                return stop(problem(FileSetProblem::NoOldCopy, members_[i].name));
-    return putBack(entries, states);
+    if (action == SettleAction::Finish)
+        return noNew ? stop(problem(FileSetProblem::NoNewCopy, members_[*noNew].name)) : finish(entries, states);
+    return noOld ? stop(problem(FileSetProblem::NoOldCopy, members_[*noOld].name)) : putBack(entries, states);
 }
 
 std::vector<QByteArray> Settler::lookOnlyFinish(const std::vector<Entry>& entries, const std::vector<State>& states)
@@ -960,22 +947,22 @@ SettleResult Settler::finish(const std::vector<Entry>& entries, const std::vecto
         // A synced staged copy is renamed into place, which needs no room on a full disk.
         if (const QString staged = provenStaged(m, entries[i]); !staged.isEmpty()) {
             if (const int error = renameStep(staged, m.target))
-                return failed(systemFailure(m.name, error));
+                return stop(systemFailure(m.name, error));
             auto& copies = members_[i].staged;
             copies.erase(std::remove_if(copies.begin(), copies.end(), [&](const auto& s) { return s.first == staged; }),
                          copies.end());
         } else if (const QString why = writeStep(m.target, entries[i].newBytes, names_.stagedSuffix); !why.isEmpty()) {
-            return failed({FileSetProblem::System, m.name, why, {}, {}});
+            return stop(problem(FileSetProblem::System, m.name, why));
         }
     }
     QString file;
     if (const int error = syncFolders(targets, file))
-        return failed(systemFailure(file, error));
+        return stop(systemFailure(file, error));
     // The record proves every kept copy the old file while it stays: the copies go first.
     if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
-        return failed(removed);
+        return stop(removed);
     if (FileSetFailure dropped = dropRecord(); !dropped.ok())
-        return failed(dropped);
+        return stop(dropped);
     result_.done = SettleResult::Done::Finished;
     return result_;
 }
@@ -993,21 +980,21 @@ SettleResult Settler::putBack(const std::vector<Entry>& entries, const std::vect
         back << m.target;
         if (entries[i].oldAbsent) {
             if (::unlink(nativeName(m.target).constData()) != 0 && errno != ENOENT)
-                return failed(systemFailure(m.name, errno));
+                return stop(systemFailure(m.name, errno));
             step(QStringLiteral("unlink ") + m.target);
         } else if (const QString why = putBackStep(provenKept(m, entries[i], states[i]), m.target, names_.stagedSuffix);
                    !why.isEmpty()) {
-            return failed({FileSetProblem::System, m.name, why, {}, {}});
+            return stop(problem(FileSetProblem::System, m.name, why));
         }
     }
     QString file;
     if (const int error = syncFolders(back, file))
-        return failed(systemFailure(file, error));
+        return stop(systemFailure(file, error));
     // Every file is now its kept copy: the record goes, then the copies, which no longer need it.
     if (FileSetFailure dropped = dropRecord(); !dropped.ok())
-        return failed(dropped);
+        return stop(dropped);
     if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
-        return failed(removed);
+        return stop(removed);
     result_.done = SettleResult::Done::Undone;
     return result_;
 }
@@ -1026,7 +1013,7 @@ FileSetFailure checkTargets(const std::vector<FileSetFile>& files, QStringList& 
             return systemFailure(f.name, ELOOP);
         const QFileInfo target(real);
         if (target.exists() && !target.isFile())
-            return {FileSetProblem::System, f.name, NotAFileReason(target.isDir()), {}, {}};
+            return problem(FileSetProblem::System, f.name, NotAFileReason(target.isDir()));
         if (IsProtectedFile(real))
             return systemFailure(f.name, EACCES);
         const Look look = lookAt(real, [](std::int64_t) { return false; });
@@ -1065,10 +1052,10 @@ struct Replace {
                 continue;
             }
             if (const QString why = secondName(target, names.keptSuffix, kept[i]); !why.isEmpty())
-                return {FileSetProblem::System, files[i].name, why, {}, {}};
+                return problem(FileSetProblem::System, files[i].name, why);
             const Look old = lookAt(kept[i], anySize);
             if (old.is != Look::Is::Plain || old.hash.isEmpty())
-                return {FileSetProblem::System, files[i].name, old.reason.isEmpty() ? SystemReason(EIO) : old.reason, {}, {}};
+                return problem(FileSetProblem::System, files[i].name, old.reason.isEmpty() ? SystemReason(EIO) : old.reason);
             entries[i].oldSize = old.size;
             entries[i].oldHash = old.hash;
         }
@@ -1081,7 +1068,7 @@ struct Replace {
         for (std::size_t i = 0; i < files.size(); ++i) {
             auto temp = std::make_unique<StagedFile>(targets[static_cast<qsizetype>(i)], names.stagedSuffix);
             if (!temp->open() || !temp->write(files[i].bytes) || !temp->finish())
-                return {FileSetProblem::System, files[i].name, temp->error(), {}, {}};
+                return problem(FileSetProblem::System, files[i].name, temp->error());
             step(QStringLiteral("sync ") + temp->tempPath());
             staged.push_back(std::move(temp));
             entries[i].newSize = files[i].bytes.size();
@@ -1097,7 +1084,7 @@ struct Replace {
     {
         StagedFile record(names.record, names.stagedSuffix);
         if (!record.open() || !record.write(encodeRecord(names.kind, entries)) || !record.finish())
-            return {FileSetProblem::System, names.record, record.error(), {}, {}};
+            return problem(FileSetProblem::System, names.record, record.error());
         step(QStringLiteral("sync ") + record.tempPath());
         if (std::rename(nativeName(record.tempPath()).constData(), nativeName(names.record).constData()) != 0)
             return systemFailure(names.record, errno);

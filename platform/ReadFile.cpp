@@ -117,6 +117,22 @@ std::int64_t CheckedFile::read(char* out, std::int64_t max)
     }
 }
 
+bool CheckedFile::readPieces(std::int64_t limit, const std::function<bool(QByteArrayView)>& piece, std::int64_t& handed)
+{
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (handed = 0; handed < limit;) {
+        const std::int64_t n = read(buffer.data(), std::min<std::int64_t>(buffer.size(), limit - handed));
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (!piece(QByteArrayView(buffer.constData(), static_cast<qsizetype>(n))))
+            return false;
+        handed += n;
+    }
+    return true;
+}
+
 namespace {
 
 // Reads at most `limit` bytes of the open file (one past what may be kept, so that a file grown

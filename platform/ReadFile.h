@@ -4,6 +4,7 @@
 // is looked at again, and no more than the bound is ever read. Every failure says why in the
 // system's words.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -56,6 +57,10 @@ public:
     std::int64_t currentSize() const;
     // Up to `max` bytes from where the last read stopped; 0 at the end, -1 on failure (reason()).
     std::int64_t read(char* out, std::int64_t max);
+    // Hands the bytes from where the last read stopped to `piece`, a piece at a time, at most
+    // `limit` of them: false when a read fails (reason()) or `piece` returns false. The count
+    // handed is in `handed`.
+    bool readPieces(std::int64_t limit, const std::function<bool(QByteArrayView piece)>& piece, std::int64_t& handed);
     // The open file on the disk: two names with the same identity are one file.
     std::pair<std::uint64_t, std::uint64_t> identity() const { return {device_, inode_}; }
 

@@ -124,19 +124,14 @@ platform::WriteResult keepRefusedFile()
     if (!copy.open())
         return {false, platform::DescribeWriteFailure(backup, copy.error())};
     // The size seen when it was opened bounds the copy, so a file that keeps growing cannot keep
-    // it going.
-    constexpr qint64 kChunkBytes = 64 * 1024;
-    QByteArray buffer(kChunkBytes, Qt::Uninitialized);
-    for (qint64 left = refused.size(); left > 0;) {
-        const qint64 n = refused.read(buffer.data(), std::min(left, kChunkBytes));
-        if (n < 0)
-            return {false, platform::DescribeWriteFailure(path, refused.reason())};
-        if (n == 0)
-            break;   // shorter than it was: what is there is kept
-        if (!copy.write(QByteArray::fromRawData(buffer.constData(), n)))
-            return {false, platform::DescribeWriteFailure(backup, copy.error())};
-        left -= n;
-    }
+    // it going; one that is shorter than it was is kept as it is.
+    bool written = true;
+    std::int64_t copied = 0;
+    if (!refused.readPieces(refused.size(), [&](QByteArrayView piece) {
+            return written = copy.write(QByteArray::fromRawData(piece.data(), piece.size()));
+        }, copied))
+        return {false, written ? platform::DescribeWriteFailure(path, refused.reason())
+                               : platform::DescribeWriteFailure(backup, copy.error())};
     if (!copy.commit())
         return {false, platform::DescribeWriteFailure(backup, copy.error())};
     return {true, {}};
