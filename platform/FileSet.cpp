@@ -143,6 +143,13 @@ bool sameFile(const Look& a, const Look& b)
     return a.is == Look::Is::Plain && b.is == Look::Is::Plain && a.identity == b.identity;
 }
 
+// Whether a copy is the file in place: the very file, or its bytes.
+bool isInPlace(const Look& copy, const Look& now)
+{
+    return sameFile(copy, now)
+        || (now.is == Look::Is::Plain && !now.hash.isEmpty() && copy.size == now.size && copy.hash == now.hash);
+}
+
 // --- Steps that change the disk -----------------------------------------------------------------
 
 int syncFolderStep(const QString& file)
@@ -755,7 +762,7 @@ SettleResult Settler::withoutRecord()
             for (std::size_t i = 0; i < n; ++i) {
                 const Look copy = lookAt(earlier[i], anySize);
                 hashNow(members_[i], {copy.size});
-                if (sameFile(copy, members_[i].now) || (members_[i].now.hash == copy.hash && members_[i].now.size == copy.size))
+                if (isInPlace(copy, members_[i].now))
                     continue;
                 if (const QString why = putBackStep(earlier[i], members_[i].target, names_.stagedSuffix); !why.isEmpty())
                     return stop(problem(FileSetProblem::System, members_[i].name, why));
@@ -776,7 +783,7 @@ SettleResult Settler::withoutRecord()
                 continue;
             const Look copy = lookAt(earlier[i], anySize);
             hashNow(members_[i], {copy.size});
-            if (sameFile(copy, members_[i].now) || (copy.hash == members_[i].now.hash && copy.size == members_[i].now.size))
+            if (isInPlace(copy, members_[i].now))
                 removeStep(earlier[i]);
         }
     }
@@ -798,13 +805,10 @@ SettleResult Settler::withoutRecord()
         staging = staging || !m.staged.empty();
     for (Member& m : members_) {
         hashNow(m, copySizes(m));
-        const auto isNow = [&](const Look& copy) {
-            return sameFile(copy, m.now) || (m.now.is == Look::Is::Plain && copy.size == m.now.size && copy.hash == m.now.hash);
-        };
         const bool keptRedundant =
-            m.kept.size() <= 1 && std::all_of(m.kept.begin(), m.kept.end(), [&](const auto& k) { return isNow(k.second); });
+            m.kept.size() <= 1 && std::all_of(m.kept.begin(), m.kept.end(), [&](const auto& k) { return isInPlace(k.second, m.now); });
         const bool stagedRedundant = std::all_of(m.staged.begin(), m.staged.end(), [&](const auto& c) {
-            return isNow(c.second) || m.kept.empty() || sameFile(m.kept.front().second, m.now);
+            return isInPlace(c.second, m.now) || m.kept.empty() || sameFile(m.kept.front().second, m.now);
         });
         const bool renamedIn = m.now.is == Look::Is::Plain && m.kept.empty() && m.staged.empty() && staging;
         if (!keptRedundant || !stagedRedundant || renamedIn) {
