@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -420,20 +421,36 @@ struct Member {
     QString name;                  // the caller's
     QString target;                // the file the name leads to
     bool viaLink = false;          // the name is a symbolic link
-    Look now;
+    Look now;                      // looked at only when a replace left something beside the set
     std::vector<std::pair<QString, Look>> kept;     // our kept copies, hashed
     std::vector<std::pair<QString, Look>> staged;   // our staged copies, hashed
 };
 
-std::vector<std::pair<QString, Look>> copiesBeside(const QString& target, const QString& suffix)
+// The file names of each folder looked in, read once per settle.
+class Listings {
+public:
+    const QStringList* of(const QString& file)
+    {
+        const QString folder = QFileInfo(file).absolutePath();
+        auto found = names_.find(folder);
+        if (found == names_.end())
+            found = names_.emplace(folder, FileNamesIn(folder)).first;
+        return &found->second;
+    }
+
+private:
+    std::map<QString, QStringList> names_;
+};
+
+std::vector<std::pair<QString, Look>> copiesBeside(const QString& target, const QString& suffix, Listings& listings)
 {
     std::vector<std::pair<QString, Look>> copies;
-    for (const QString& file : OurFilesBeside(target, suffix))
+    for (const QString& file : OurFilesBeside(target, suffix, listings.of(target)))
         copies.emplace_back(file, lookAt(file, anySize));
     return copies;
 }
 
-std::vector<Member> lookAtSet(const FileSetNames& names, const QStringList& files, FileSetFailure& failed)
+std::vector<Member> lookAtSet(const FileSetNames& names, const QStringList& files, Listings& listings, FileSetFailure& failed)
 {
     std::vector<Member> members;
     for (const QString& name : files) {
@@ -445,9 +462,8 @@ std::vector<Member> lookAtSet(const FileSetNames& names, const QStringList& file
             failed = systemFailure(name, ELOOP);
             return {};
         }
-        m.now = lookAt(m.target, [](std::int64_t) { return false; });
-        m.kept = copiesBeside(m.target, names.keptSuffix);
-        m.staged = copiesBeside(m.target, names.stagedSuffix);
+        m.kept = copiesBeside(m.target, names.keptSuffix, listings);
+        m.staged = copiesBeside(m.target, names.stagedSuffix, listings);
         members.push_back(std::move(m));
     }
     return members;
@@ -677,9 +693,11 @@ FileSetFailure Settler::removeCopies(bool kept, bool staged)
 SettleResult Settler::run()
 {
     struct stat seen {};
-    const bool recorded = ::lstat(nativeName(names_.record).constData(), &seen) == 0 || errno != ENOENT;
+    const int unseen = ::lstat(nativeName(names_.record).constData(), &seen) == 0 ? 0 : errno;
+    const bool recorded = unseen != ENOENT;
     FileSetFailure looked;
-    members_ = lookAtSet(names_, files_, looked);
+    Listings listings;
+    members_ = lookAtSet(names_, files_, listings, looked);
     if (!looked.ok()) {
         // A loop of links in a file's place: the caller's read reports it; without a record
         // there is nothing to settle.
@@ -687,18 +705,25 @@ SettleResult Settler::run()
             return stop(looked);
         return result_;
     }
-    recordTemps_ = OurFilesBeside(names_.record, names_.stagedSuffix);
+    recordTemps_ = OurFilesBeside(names_.record, names_.stagedSuffix, listings.of(names_.record));
     for (const Member& m : members_) {
         for (const auto& k : m.kept)
             result_.oldCopies << k.first;
         for (const auto& s : m.staged)
             result_.newCopies << s.first;
     }
-    if (::lstat(nativeName(names_.record).constData(), &seen) != 0) {
-        if (errno != ENOENT)
-            return stop(systemFailure(names_.record, errno));
+    // Nothing a replace leaves is there: the files themselves need not even be opened.
+    const bool earlierCopies = names_.earlierKeptSize > 0 && std::any_of(members_.begin(), members_.end(), [&](const Member& m) {
+        return listings.of(m.target)->contains(QFileInfo(m.target).fileName() + names_.keptSuffix);
+    });
+    if (!recorded && !hasCopies(members_) && recordTemps_.isEmpty() && !earlierCopies)
+        return result_;
+    for (Member& m : members_)
+        m.now = lookAt(m.target, [](std::int64_t) { return false; });
+    if (!recorded)
         return withoutRecord();
-    }
+    if (unseen != 0)
+        return stop(systemFailure(names_.record, unseen));
     result_.savedAt = QFileInfo(names_.record).lastModified();
     // Whatever stands in the record's name and is no plain file is not ours to use or remove.
     if (!S_ISREG(seen.st_mode))

@@ -3,7 +3,6 @@
 #include "platform/ReadFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -101,18 +100,21 @@ bool IsOurFile(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
-QStringList OurFilesBeside(const QString& target, const QString& suffix)
+QStringList FileNamesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QStringList OurFilesBeside(const QString& target, const QString& suffix, const QStringList* names)
 {
     const QFileInfo info(target);
     const QRegularExpression ours(QStringLiteral("^%1\\.[A-Za-z0-9]{6}%2$")
                                       .arg(QRegularExpression::escape(info.fileName()), QRegularExpression::escape(suffix)));
+    const QDir folder = info.absoluteDir();
     QStringList found;
-    QDirIterator it(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        if (ours.match(it.fileName()).hasMatch() && IsOurFile(entry))
-            found << entry;
-    }
+    for (const QString& name : names ? *names : FileNamesIn(folder.path()))
+        if (ours.match(name).hasMatch() && IsOurFile(folder.filePath(name)))
+            found << folder.filePath(name);
     found.sort();
     return found;
 }
@@ -265,20 +267,20 @@ WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes)
 
 void RemoveLeftovers(const QString& target, const QString& suffix)
 {
-    for (const QString& file : OurFilesBeside(target, suffix))
+    const QFileInfo info(target);
+    const QStringList names = FileNamesIn(info.absolutePath());
+    for (const QString& file : OurFilesBeside(target, suffix, &names))
         ::unlink(QFile::encodeName(file).constData());
     if (suffix != QLatin1String(kWholeFileTempSuffix))
         return;
     // Before the writer marked its files, they ended with the six random characters alone. Of
     // those only names no one would type are taken: a capital, a small letter and a digit, as
     // in "Merrow.ini.k3J9xQ" (never "Merrow.ini.backup" or "Merrow.ini.2024v1").
-    const QFileInfo info(target);
     const QRegularExpression earlier(QStringLiteral("^%1\\.(?=[^.]*[A-Z])(?=[^.]*[a-z])(?=[^.]*[0-9])[A-Za-z0-9]{6}$")
                                          .arg(QRegularExpression::escape(info.fileName())));
-    QDirIterator it(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        if (earlier.match(it.fileName()).hasMatch() && IsOurFile(entry))
+    for (const QString& name : names) {
+        const QString entry = info.absoluteDir().filePath(name);
+        if (earlier.match(name).hasMatch() && IsOurFile(entry))
             ::unlink(QFile::encodeName(entry).constData());
     }
 }

@@ -85,8 +85,12 @@ QString MakeUniqueSibling(const QString& file, const QString& suffix, const std:
 // Whether a file left beside a target is this user's own: a plain file (never a link, a folder or
 // a pipe) that this user owns. Only such files are ever used or removed as leftovers.
 bool IsOurFile(const QString& path);
+// The names of the files in `folder`, hidden ones too: read once, a folder's listing serves
+// several look-ups.
+QStringList FileNamesIn(const QString& folder);
 // The files beside `target` named `target` + "." + six random characters + `suffix` that are ours.
-QStringList OurFilesBeside(const QString& target, const QString& suffix);
+// `names` holds the folder's file names where the caller has read them already.
+QStringList OurFilesBeside(const QString& target, const QString& suffix, const QStringList* names = nullptr);
 
 // Removes the temporary files that a write of `target` (the file, links followed) left when it was
 // cut off: `target` + "." + six random characters + `suffix`. Only plain files of this user's
