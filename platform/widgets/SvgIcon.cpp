@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -54,6 +55,16 @@ std::optional<QColor> paint(QStringView text)
     return colour;
 }
 
+// The value one of an attribute's keywords stands for.
+template <typename Value>
+Value keyword(QStringView attribute, QStringView text, std::initializer_list<std::pair<QStringView, Value>> keywords)
+{
+    for (const auto& [word, value] : keywords)
+        if (text == word)
+            return value;
+    refuse(QStringLiteral("%1 \"%2\"").arg(attribute, text));
+}
+
 // Reads a presentation attribute into `style`; false for any other attribute.
 bool readStyle(const QXmlStreamAttribute& attribute, Style& style)
 {
@@ -65,25 +76,11 @@ bool readStyle(const QXmlStreamAttribute& attribute, Style& style)
         style.stroke = paint(value);
     else if (name == u"stroke-width")
         style.strokeWidth = number(value, name);
-    else if (name == u"stroke-linecap") {
-        if (value == u"butt")
-            style.cap = Qt::FlatCap;
-        else if (value == u"round")
-            style.cap = Qt::RoundCap;
-        else if (value == u"square")
-            style.cap = Qt::SquareCap;
-        else
-            refuse(QStringLiteral("stroke-linecap \"%1\"").arg(value));
-    } else if (name == u"stroke-linejoin") {
-        if (value == u"miter")
-            style.join = Qt::MiterJoin;
-        else if (value == u"round")
-            style.join = Qt::RoundJoin;
-        else if (value == u"bevel")
-            style.join = Qt::BevelJoin;
-        else
-            refuse(QStringLiteral("stroke-linejoin \"%1\"").arg(value));
-    } else
+    else if (name == u"stroke-linecap")
+        style.cap = keyword<Qt::PenCapStyle>(name, value, {{u"butt", Qt::FlatCap}, {u"round", Qt::RoundCap}, {u"square", Qt::SquareCap}});
+    else if (name == u"stroke-linejoin")
+        style.join = keyword<Qt::PenJoinStyle>(name, value, {{u"miter", Qt::MiterJoin}, {u"round", Qt::RoundJoin}, {u"bevel", Qt::BevelJoin}});
+    else
         return false;
     return true;
 }
