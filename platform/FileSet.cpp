@@ -595,6 +595,8 @@ private:
     SettleResult withoutRecord();
     SettleResult withUnusableRecord(const QString& why);
     SettleResult withRecord(const std::vector<Entry>& entries);
+    SettleResult settleTo(const std::vector<State>& states, State done, std::vector<QByteArray> lookOnly,
+                          const std::function<FileSetFailure(std::size_t)>& put);
     SettleResult finish(const std::vector<Entry>& entries, const std::vector<State>& states);
     SettleResult putBack(const std::vector<Entry>& entries, const std::vector<State>& states);
     SettleResult keepAsTheyAre(bool dropRecord);
@@ -962,70 +964,65 @@ std::vector<QByteArray> Settler::lookOnlyPutBack(const std::vector<Entry>& entri
     return contents;
 }
 
-SettleResult Settler::finish(const std::vector<Entry>& entries, const std::vector<State>& states)
+// Every file not yet `done` gets its bytes from `put`; their folders are synced, then the copies
+// and the record go. A finish removes the copies first: while the record stays it proves every
+// kept copy the old file. A put-back removes the record first: every file is its kept copy then,
+// and the copies no longer need it.
+SettleResult Settler::settleTo(const std::vector<State>& states, State done, std::vector<QByteArray> lookOnly,
+                               const std::function<FileSetFailure(std::size_t)>& put)
 {
-    lookOnly_ = lookOnlyFinish(entries, states);
-    if (auto refused = mayWrite(touched(states, State::New), true))
+    lookOnly_ = std::move(lookOnly);
+    if (auto refused = mayWrite(touched(states, done), true))
         return *refused;
     QStringList targets;
     for (std::size_t i = 0; i < members_.size(); ++i) {
-        const Member& m = members_[i];
-        targets << m.target;
-        if (states[i] == State::New)
-            continue;
-        // A synced staged copy is renamed into place, which needs no room on a full disk.
-        if (const QString staged = provenStaged(m, entries[i]); !staged.isEmpty()) {
-            if (const int error = renameStep(staged, m.target))
-                return stop(systemFailure(m.name, error));
-            auto& copies = members_[i].staged;
-            copies.erase(std::remove_if(copies.begin(), copies.end(), [&](const auto& s) { return s.first == staged; }),
-                         copies.end());
-        } else if (const QString why = writeStep(m.target, entries[i].newBytes, names_.stagedSuffix); !why.isEmpty()) {
-            return stop(problem(FileSetProblem::System, m.name, why));
-        }
+        targets << members_[i].target;
+        if (states[i] != done)
+            if (FileSetFailure failed = put(i); !failed.ok())
+                return stop(failed);
     }
     QString file;
     if (const int error = syncFolders(targets, file))
         return stop(systemFailure(file, error));
-    // The record proves every kept copy the old file while it stays: the copies go first.
-    if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
+    const bool finishing = done == State::New;
+    if (FileSetFailure removed = finishing ? removeCopies(true, true) : dropRecord(); !removed.ok())
         return stop(removed);
-    if (FileSetFailure dropped = dropRecord(); !dropped.ok())
-        return stop(dropped);
-    result_.done = SettleResult::Done::Finished;
+    if (FileSetFailure removed = finishing ? dropRecord() : removeCopies(true, true); !removed.ok())
+        return stop(removed);
+    result_.done = finishing ? SettleResult::Done::Finished : SettleResult::Done::Undone;
     return result_;
+}
+
+SettleResult Settler::finish(const std::vector<Entry>& entries, const std::vector<State>& states)
+{
+    return settleTo(states, State::New, lookOnlyFinish(entries, states), [&](std::size_t i) {
+        Member& m = members_[i];
+        // A synced staged copy is renamed into place, which needs no room on a full disk.
+        if (const QString staged = provenStaged(m, entries[i]); !staged.isEmpty()) {
+            if (const int error = renameStep(staged, m.target))
+                return systemFailure(m.name, error);
+            m.staged.erase(std::remove_if(m.staged.begin(), m.staged.end(), [&](const auto& c) { return c.first == staged; }),
+                           m.staged.end());
+            return FileSetFailure{};
+        }
+        const QString why = writeStep(m.target, entries[i].newBytes, names_.stagedSuffix);
+        return why.isEmpty() ? FileSetFailure{} : problem(FileSetProblem::System, m.name, why);
+    });
 }
 
 SettleResult Settler::putBack(const std::vector<Entry>& entries, const std::vector<State>& states)
 {
-    lookOnly_ = lookOnlyPutBack(entries, states);
-    if (auto refused = mayWrite(touched(states, State::Old), true))
-        return *refused;
-    QStringList back;
-    for (std::size_t i = 0; i < members_.size(); ++i) {
+    return settleTo(states, State::Old, lookOnlyPutBack(entries, states), [&](std::size_t i) {
         const Member& m = members_[i];
-        if (states[i] == State::Old)
-            continue;
-        back << m.target;
         if (entries[i].oldAbsent) {
             if (::unlink(nativeName(m.target).constData()) != 0 && errno != ENOENT)
-                return stop(systemFailure(m.name, errno));
+                return systemFailure(m.name, errno);
             step(QStringLiteral("unlink ") + m.target);
-        } else if (const QString why = putBackStep(provenKept(m, entries[i], states[i]), m.target, names_.stagedSuffix);
-                   !why.isEmpty()) {
-            return stop(problem(FileSetProblem::System, m.name, why));
+            return FileSetFailure{};
         }
-    }
-    QString file;
-    if (const int error = syncFolders(back, file))
-        return stop(systemFailure(file, error));
-    // Every file is now its kept copy: the record goes, then the copies, which no longer need it.
-    if (FileSetFailure dropped = dropRecord(); !dropped.ok())
-        return stop(dropped);
-    if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
-        return stop(removed);
-    result_.done = SettleResult::Done::Undone;
-    return result_;
+        const QString why = putBackStep(provenKept(m, entries[i], states[i]), m.target, names_.stagedSuffix);
+        return why.isEmpty() ? FileSetFailure{} : problem(FileSetProblem::System, m.name, why);
+    });
 }
 
 // --- Replacing ----------------------------------------------------------------------------------
