@@ -86,4 +86,17 @@ private:
     int draws_ = 0;
 };
 
+// A printer that only measures, for a test of what fits: every attempt to print fails. A test
+// gives it the measures.
+class MeasuringPrinter : public LinePrinter {
+public:
+    bool selectPrinter() override { return true; }
+
+protected:
+    bool beginDocument() override { return fail(QStringLiteral("Only measures")); }
+    bool beginPage() override { return fail(QStringLiteral("Only measures")); }
+    bool finishDocument() override { return true; }
+    bool drawText(double, double, const QString&) override { return fail(QStringLiteral("Only measures")); }
+};
+
 } // namespace platform::doubles

@@ -1,5 +1,6 @@
 // Settings of the editor: defaults, what is written where, the recent-file list and the printer
 // font size, with the scripted settings store (the user's real settings are never touched).
+#include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedServices.h"
 #include "quillonedit/mainwindow/Registry.h"
 
@@ -55,15 +56,8 @@ struct FontDialog {
 
 // Measures on the recording printer's paper as it does, but "Wide Sans" at twice the width of
 // every other family: the report fits that family up to 6 points, the others up to 12.
-class FamilyWidths final : public platform::LinePrinter {
-public:
-    bool selectPrinter() override { return true; }
-
+class FamilyWidths final : public platform::doubles::MeasuringPrinter {
 protected:
-    bool beginDocument() override { return fail(QStringLiteral("Only measures")); }
-    bool beginPage() override { return fail(QStringLiteral("Only measures")); }
-    bool finishDocument() override { return true; }
-    bool drawText(double, double, const QString&) override { return fail(QStringLiteral("Only measures")); }
     double measure(const QString& text) override { return text.size() * charWidth(effectiveFont()); }
     double averageCharWidth() override { return charWidth(font()); }
     double lineHeight() override { return font().size * 1.2; }

@@ -117,20 +117,15 @@ inline void FillWidestImage()
 
 // Measures as the real printer does, with the machine's fonts, on the paper given rather than the
 // system's default one (which follows the locale). It only measures: nothing is drawn.
-class PaperMetrics final : public platform::LinePrinter {
+class PaperMetrics final : public platform::doubles::MeasuringPrinter {
 public:
     explicit PaperMetrics(QPageSize::PageSizeId paper) : printer_(QPrinter::HighResolution)
     {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setPageSize(QPageSize(paper));
     }
-    bool selectPrinter() override { return true; }
 
 protected:
-    bool beginDocument() override { return fail(QStringLiteral("Only measures")); }
-    bool beginPage() override { return fail(QStringLiteral("Only measures")); }
-    bool finishDocument() override { return true; }
-    bool drawText(double, double, const QString&) override { return fail(QStringLiteral("Only measures")); }
     double measure(const QString& text) override
     {
         return QFontMetricsF(qtFont(effectiveFont()), &printer_).horizontalAdvance(text) / scale();
