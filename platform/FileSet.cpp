@@ -599,10 +599,11 @@ private:
                           const std::function<FileSetFailure(std::size_t)>& put);
     SettleResult finish(const std::vector<Entry>& entries, const std::vector<State>& states);
     SettleResult putBack(const std::vector<Entry>& entries, const std::vector<State>& states);
-    SettleResult keepAsTheyAre(bool dropRecord);
+    // Removes the record (when `record`), then every copy; the files stay as they are.
+    SettleResult removeAllLeft(bool record, SettleResult::Done outcome);
     // Removes the record (a plain file only), then syncs its folder.
     FileSetFailure dropRecord();
-    FileSetFailure removeCopies(bool kept, bool staged);
+    FileSetFailure removeCopies();
     // The members a settle writes or clears: those whose state is not `done` already (every one
     // when `states` is empty), and those with copies beside them.
     std::vector<bool> touched(const std::vector<State>& states, State done) const
@@ -668,24 +669,19 @@ FileSetFailure Settler::dropRecord()
     return {};
 }
 
-FileSetFailure Settler::removeCopies(bool kept, bool staged)
+FileSetFailure Settler::removeCopies()
 {
     QStringList removed;
     for (const QString& temp : recordTemps_)
         if (removeStep(temp) == 0)
             removed << temp;
-    for (const Member& m : members_) {
-        for (const auto& c : kept ? m.kept : decltype(m.kept){})
-            if (const int error = removeStep(c.first))
-                return systemFailure(c.first, error);
-            else
+    for (const Member& m : members_)
+        for (const auto* copies : {&m.kept, &m.staged})
+            for (const auto& c : *copies) {
+                if (const int error = removeStep(c.first))
+                    return systemFailure(c.first, error);
                 removed << c.first;
-        for (const auto& c : staged ? m.staged : decltype(m.staged){})
-            if (const int error = removeStep(c.first))
-                return systemFailure(c.first, error);
-            else
-                removed << c.first;
-    }
+            }
     QString file;
     if (const int error = syncFolders(removed, file))
         return systemFailure(file, error);
@@ -735,23 +731,23 @@ SettleResult Settler::run()
     if (!IsOurFile(names_.record))
         return stop(problem(FileSetProblem::RecordNotAFile, names_.record, QStringLiteral("Another User's File")));
     if (request_.action == SettleAction::KeepAsTheyAre)
-        return keepAsTheyAre(true);
+        return removeAllLeft(true, SettleResult::Done::Kept);
     const RecordRead record = readRecord(names_, static_cast<int>(members_.size()));
     if (!record.usable)
         return withUnusableRecord(record.why);
     return withRecord(record.entries);
 }
 
-SettleResult Settler::keepAsTheyAre(bool record)
+SettleResult Settler::removeAllLeft(bool record, SettleResult::Done outcome)
 {
     if (auto refused = mayWrite(touched({}, State::Old), record))
         return *refused;
     if (record)
         if (FileSetFailure dropped = dropRecord(); !dropped.ok())
             return stop(dropped);
-    if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
+    if (FileSetFailure removed = removeCopies(); !removed.ok())
         return stop(removed);
-    result_.done = SettleResult::Done::Kept;
+    result_.done = outcome;
     return result_;
 }
 
@@ -815,10 +811,10 @@ SettleResult Settler::withoutRecord()
         }
     }
     if (request_.action == SettleAction::KeepAsTheyAre)
-        return keepAsTheyAre(false);
+        return removeAllLeft(false, SettleResult::Done::Kept);
     if (!hasCopies(members_)) {
         if (!recordTemps_.isEmpty() && folderWritable(names_.record))
-            if (FileSetFailure removed = removeCopies(false, false); !removed.ok())
+            if (FileSetFailure removed = removeCopies(); !removed.ok())
                 return stop(removed);
         return result_;
     }
@@ -849,7 +845,7 @@ SettleResult Settler::withoutRecord()
     for (std::size_t i = 0; i < n; ++i)
         if (withCopies[i] && (!folderWritable(members_[i].target) || (members_[i].viaLink && !request_.allowOutside)))
             return result_;
-    if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
+    if (FileSetFailure removed = removeCopies(); !removed.ok())
         return stop(removed);
     return result_;
 }
@@ -872,14 +868,8 @@ SettleResult Settler::withUnusableRecord(const QString& why)
     }
     if (request_.action != SettleAction::Automatic && request_.action != SettleAction::PutBack)
         return stop(problem(FileSetProblem::RecordUnusable, names_.record, why));
-    if (auto refused = mayWrite(touched({}, State::Old), true))
-        return *refused;
-    if (FileSetFailure dropped = dropRecord(); !dropped.ok())
-        return stop(dropped);
-    if (FileSetFailure removed = removeCopies(true, true); !removed.ok())
-        return stop(removed);
-    result_.done = SettleResult::Done::Undone;
-    return result_;
+    // No file was replaced: the record and the copies are all that is left of the replace.
+    return removeAllLeft(true, SettleResult::Done::Undone);
 }
 
 SettleResult Settler::withRecord(const std::vector<Entry>& entries)
@@ -985,9 +975,9 @@ SettleResult Settler::settleTo(const std::vector<State>& states, State done, std
     if (const int error = syncFolders(targets, file))
         return stop(systemFailure(file, error));
     const bool finishing = done == State::New;
-    if (FileSetFailure removed = finishing ? removeCopies(true, true) : dropRecord(); !removed.ok())
+    if (FileSetFailure removed = finishing ? removeCopies() : dropRecord(); !removed.ok())
         return stop(removed);
-    if (FileSetFailure removed = finishing ? dropRecord() : removeCopies(true, true); !removed.ok())
+    if (FileSetFailure removed = finishing ? dropRecord() : removeCopies(); !removed.ok())
         return stop(removed);
     result_.done = finishing ? SettleResult::Done::Finished : SettleResult::Done::Undone;
     return result_;
